@@ -1,0 +1,51 @@
+#include "MemoLines.h"
+
+#include "SysUtils.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+MemoLines::MemoLines(QPlainTextEdit* memo)
+    : document(memo->document())
+{
+}
+
+void MemoLines::Add(const std::string& text)
+{
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    if (!document->isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(QString::fromStdString(text));
+}
+
+std::string MemoLines::Get(int index) const
+{
+    checkIndex(index);
+    return document->findBlockByNumber(index).text().toStdString();
+}
+
+void MemoLines::Put(int index, const std::string& text)
+{
+    checkIndex(index);
+    const QTextBlock block = document->findBlockByNumber(index);
+    const QString line = QString::fromStdString(text);
+    if (block.text() == line)
+        return; // spares the list a relayout and repaint
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(line);
+}
+
+int MemoLines::Count() const
+{
+    return document->isEmpty() ? 0 : document->blockCount();
+}
+
+void MemoLines::checkIndex(int index) const
+{
+    if (index < 0 || index >= Count())
+        throw vcl::Exception("Index řádku mimo rozsah (" + vcl::IntToStr(index) + ")");
+}

@@ -1,0 +1,37 @@
+// The main window: the two number lists, the command buttons, the colour
+// choice, the menu and the status strip with the clock.
+#pragma once
+
+#include "ui_Unit1.h"
+
+#include <QMainWindow>
+
+class QTimer;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    TForm1();
+    Q_DISABLE_COPY_MOVE(TForm1)
+
+    void delejCas(QObject* Sender);
+    void Generuj(QObject* Sender);
+    void napln(QObject* Sender);
+    void new_color(QObject* Sender);
+    void go_up(QObject* Sender);
+    void go_down(QObject* Sender);
+    void Konec(QObject* Sender);
+    void WebShow(QObject* Sender);
+    void ShowHelp(QObject* Sender);
+    void Prumer(QObject* Sender);
+    void Max(QObject* Sender);
+
+    Ui::TForm1 ui;
+    QTimer* Timer1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,25 @@
+// The help window: a short manual, a button that closes it and one that
+// opens the web page.
+#pragma once
+
+#include "ui_Unit2.h"
+
+#include <QDialog>
+
+class TForm2 : public QDialog {
+    Q_OBJECT
+
+public:
+    TForm2();
+    Q_DISABLE_COPY_MOVE(TForm2)
+
+    void Konec(QObject* Sender);
+    void WebShow(QObject* Sender);
+
+    Ui::TForm2 ui;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+extern TForm2* Form2;

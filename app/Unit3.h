@@ -1,0 +1,18 @@
+// The Maximum window: the maximum in large red type, shown modally.
+#pragma once
+
+#include "ui_Unit3.h"
+
+#include <QDialog>
+
+class TForm3 : public QDialog {
+    Q_OBJECT
+
+public:
+    TForm3();
+    Q_DISABLE_COPY_MOVE(TForm3)
+
+    Ui::TForm3 ui;
+};
+
+extern TForm3* Form3;

@@ -1,0 +1,122 @@
+#include "SysUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+using namespace vcl;
+
+struct StrToIntCase {
+    const char* text;
+    int value;
+};
+
+class StrToIntValid : public testing::TestWithParam<StrToIntCase> { };
+
+TEST_P(StrToIntValid, readsDecimalText)
+{
+    EXPECT_EQ(StrToInt(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StrToIntValid,
+    testing::Values(StrToIntCase { "0", 0 }, StrToIntCase { "999", 999 }, StrToIntCase { "  42 ", 42 },
+        StrToIntCase { "+7", 7 }, StrToIntCase { "-15", -15 }, StrToIntCase { "2147483647", 2147483647 }));
+
+class StrToIntInvalid : public testing::TestWithParam<const char*> { };
+
+TEST_P(StrToIntInvalid, throwsConvertErrorNamingTheText)
+{
+    const std::string text = GetParam();
+    try {
+        StrToInt(text);
+        FAIL() << "no exception for '" << text << "'";
+    } catch (const EConvertError& error) {
+        EXPECT_NE(error.Message.find("'" + text + "'"), std::string::npos) << error.Message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StrToIntInvalid,
+    testing::Values("", " ", "abc", "12a", "1.5", "0x10", "2147483648", "--1"));
+
+TEST(IntToStr, writesPlainDecimal)
+{
+    EXPECT_EQ(IntToStr(7), "7");
+    EXPECT_EQ(IntToStr(999), "999");
+    EXPECT_EQ(IntToStr(-3), "-3");
+}
+
+struct FloatCase {
+    long double value;
+    char separator;
+    const char* text;
+};
+
+class FloatToStrFormat : public testing::TestWithParam<FloatCase> { };
+
+TEST_P(FloatToStrFormat, generalFormatWithTheLocalesSeparator)
+{
+    FormatSettings.DecimalSeparator = GetParam().separator;
+    EXPECT_EQ(FloatToStr(GetParam().value), GetParam().text);
+    FormatSettings.DecimalSeparator = '.';
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FloatToStrFormat,
+    testing::Values(FloatCase { 0.1L * 4567.0, '.', "456.7" }, FloatCase { 0.1L * 4567.0, ',', "456,7" },
+        FloatCase { 0.1L * 4560.0, ',', "456" }, FloatCase { 0.0L, ',', "0" }, FloatCase { 0.1L * 9990.0, '.', "999" },
+        FloatCase { 1.0L / 3.0L, '.', "0.333333333333333" }));
+
+TEST(GetLocaleFormatSettings, takesTheSeparatorFromTheProcessLocale)
+{
+    ASSERT_NE(std::setlocale(LC_ALL, "cs_CZ.UTF-8"), nullptr) << "needs the cs_CZ locale (locales-all)";
+    GetLocaleFormatSettings();
+    EXPECT_EQ(FormatSettings.DecimalSeparator, ',');
+    // Formatting must not pick the separator up from the process locale itself.
+    EXPECT_EQ(FloatToStr(456.7L), "456,7");
+    std::setlocale(LC_ALL, "C");
+    GetLocaleFormatSettings();
+    EXPECT_EQ(FormatSettings.DecimalSeparator, '.');
+}
+
+struct TimeCase {
+    const char* locale;
+    TDateTime time;
+    const char* text;
+};
+
+class TimeToStrFormat : public testing::TestWithParam<TimeCase> { };
+
+TEST_P(TimeToStrFormat, usesTheLocalesLongTimeFormat)
+{
+    ASSERT_NE(std::setlocale(LC_TIME, GetParam().locale), nullptr) << GetParam().locale;
+    EXPECT_EQ(TimeToStr(GetParam().time), GetParam().text);
+    std::setlocale(LC_TIME, "C");
+}
+
+constexpr TDateTime at(int hour, int minute, int second)
+{
+    return (hour * 3600 + minute * 60 + second) / 86400.0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, TimeToStrFormat,
+    testing::Values(TimeCase { "cs_CZ.UTF-8", at(5, 8, 45), "05:08:45" },
+        TimeCase { "en_US.UTF-8", at(17, 8, 45), "05:08:45 PM" }, TimeCase { "C", at(23, 59, 59), "23:59:59" },
+        TimeCase { "cs_CZ.UTF-8", 0.0, "00:00:00" }, TimeCase { "cs_CZ.UTF-8", 1.0 + at(0, 0, 1), "00:00:01" }));
+
+TEST(Time, isATimeOfDay)
+{
+    const TDateTime now = Time();
+    EXPECT_GE(now, 0.0);
+    EXPECT_LT(now, 1.0);
+}
+
+TEST(Rand, startsFromTheFixedStateAndStaysInRange)
+{
+    vcl::srand(1);
+    // state = 1 * 22695477 + 1 = 22695478; 22695478 >> 16 = 346
+    EXPECT_EQ(vcl::rand(), 346);
+    for (int i = 0; i < 100000; ++i) {
+        const int r = vcl::rand();
+        ASSERT_GE(r, 0);
+        ASSERT_LE(r, 32767);
+    }
+}

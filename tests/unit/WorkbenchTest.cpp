@@ -1,0 +1,188 @@
+#include "StringList.h"
+
+#include "SysUtils.h"
+#include "Workbench.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+using namespace workbench;
+using Numbers = std::array<int, 10>;
+
+namespace {
+
+std::vector<std::string> texts(const Numbers& numbers)
+{
+    std::vector<std::string> lines;
+    for (int n : numbers)
+        lines.push_back(vcl::IntToStr(n));
+    return lines;
+}
+
+const std::vector<std::string> blankLines(10, " ");
+
+// A main window's two lists right after the fill, from the generator's start.
+struct Lists : testing::Test {
+    StringList inp, out;
+    void SetUp() override
+    {
+        std::fill(std::begin(cisla), std::end(cisla), 0);
+        vcl::srand(1);
+        napln(inp, out);
+    }
+    // Puts `numbers` into the table and the input list, as a fill would.
+    void use(const Numbers& numbers)
+    {
+        std::copy(numbers.begin(), numbers.end(), cisla);
+        inp.lines = texts(numbers);
+    }
+};
+
+} // namespace
+
+// Sets the generator so that its next value is r (bits 16 to 30 of the next
+// state), by inverting the step state * 22695477 + 1.
+static void nextValueWillBe(int r)
+{
+    std::uint32_t inverse = 22695477u; // Newton's iteration for the inverse mod 2^32
+    for (int i = 0; i < 5; ++i)
+        inverse *= 2u - 22695477u * inverse;
+    vcl::srand(((static_cast<std::uint32_t>(r) << 16) - 1u) * inverse);
+}
+
+TEST(Draw, mapsTheEdgesOfTheGeneratorsRange)
+{
+    for (auto [r, number] : { std::pair { 32767, 999 }, { 32766, 998 }, { 33, 1 }, { 32, 0 }, { 0, 0 } }) {
+        nextValueWillBe(r);
+        EXPECT_EQ(draw(), number) << "r = " << r;
+    }
+}
+
+TEST_F(Lists, fill_showsTheFirstTenNumbersAndTenBlankLines)
+{
+    const Numbers first = { 10, 3, 334, 33, 355, 216, 536, 195, 699, 948 };
+    EXPECT_EQ(inp.lines, texts(first));
+    EXPECT_EQ(out.lines, blankLines);
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), cisla));
+    EXPECT_TRUE(std::all_of(cisla + 10, cisla + 20, [](int n) { return n == 0; }));
+}
+
+TEST_F(Lists, generate_replacesTheInputLinesOnly)
+{
+    out.lines[0] = "456,7";
+    Generuj(inp);
+    const Numbers next = { 274, 443, 108, 697, 563, 41, 165, 814, 684, 763 };
+    EXPECT_EQ(inp.lines, texts(next));
+    EXPECT_TRUE(std::equal(next.begin(), next.end(), cisla));
+    EXPECT_EQ(out.lines[0], "456,7");
+    EXPECT_EQ(out.lines.size(), 10u);
+}
+
+struct OrderCase {
+    const char* name;
+    Numbers numbers;
+    Numbers ascending;
+};
+
+class Ordering : public Lists, public testing::WithParamInterface<OrderCase> { };
+
+TEST_P(Ordering, listsAllNumbersInOrderAndRestoresTheTable)
+{
+    const auto& [name, numbers, ascending] = GetParam();
+    use(numbers);
+    out.lines[3] = "old";
+    Numbers descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+
+    go_up(inp, out);
+    EXPECT_EQ(out.lines, texts(ascending));
+    EXPECT_TRUE(std::equal(ascending.begin(), ascending.end(), cisla + 10));
+    EXPECT_TRUE(std::equal(numbers.begin(), numbers.end(), cisla)) << "current numbers rebuilt";
+    EXPECT_EQ(inp.lines, texts(numbers));
+
+    go_down(inp, out);
+    EXPECT_EQ(out.lines, texts(descending));
+    EXPECT_TRUE(std::equal(descending.begin(), descending.end(), cisla + 10));
+    EXPECT_TRUE(std::equal(numbers.begin(), numbers.end(), cisla));
+
+    go_down(inp, out);
+    EXPECT_EQ(out.lines, texts(descending)) << "ordering twice gives the same list";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, Ordering,
+    testing::Values(
+        OrderCase { "drawn", { 10, 3, 334, 33, 355, 216, 536, 195, 699, 948 },
+            { 3, 10, 33, 195, 216, 334, 355, 536, 699, 948 } },
+        OrderCase { "ties", { 5, 7, 5, 1, 7, 5, 9, 1, 0, 7 }, { 0, 1, 1, 5, 5, 5, 7, 7, 7, 9 } },
+        OrderCase { "zeroAnd999", { 999, 0, 500, 999, 0, 1, 998, 2, 3, 4 }, { 0, 0, 1, 2, 3, 4, 500, 998, 999, 999 } },
+        OrderCase { "allEqual", { 999, 999, 999, 999, 999, 999, 999, 999, 999, 999 },
+            { 999, 999, 999, 999, 999, 999, 999, 999, 999, 999 } },
+        OrderCase { "allZero", { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }, { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+        OrderCase { "largestLast", { 1, 2, 3, 4, 5, 6, 7, 8, 9, 999 }, { 1, 2, 3, 4, 5, 6, 7, 8, 9, 999 } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Lists, ordering_rebuildsTheTableFromTheInputListsText)
+{
+    // The input list is the authority: the rebuild reads it, not a copy.
+    inp.lines = texts({ 9, 8, 7, 6, 5, 4, 3, 2, 1, 0 });
+    go_up(inp, out);
+    const Numbers fromList = { 9, 8, 7, 6, 5, 4, 3, 2, 1, 0 };
+    EXPECT_TRUE(std::equal(fromList.begin(), fromList.end(), cisla));
+}
+
+TEST_F(Lists, ordering_stopsAtAnInvalidInputLine)
+{
+    inp.lines[4] = "x";
+    EXPECT_THROW(go_up(inp, out), vcl::EConvertError);
+}
+
+TEST_F(Lists, generateAfterOrdering_keepsTheOrderedList)
+{
+    go_up(inp, out);
+    const auto ordered = out.lines;
+    Generuj(inp);
+    EXPECT_EQ(out.lines, ordered);
+}
+
+struct FigureCase {
+    const char* name;
+    Numbers numbers;
+    char separator;
+    const char* average;
+    const char* maximum;
+};
+
+class Figures : public Lists, public testing::WithParamInterface<FigureCase> { };
+
+TEST_P(Figures, averageAndMaximumStandAloneInLineZero)
+{
+    const auto& [name, numbers, separator, average, maximum] = GetParam();
+    use(numbers);
+    vcl::FormatSettings.DecimalSeparator = separator;
+    go_up(inp, out); // an ordered list stands there before
+
+    Prumer(out);
+    std::vector<std::string> expected = blankLines;
+    expected[0] = average;
+    EXPECT_EQ(out.lines, expected);
+
+    go_down(inp, out);
+    EXPECT_EQ(Max(out), maximum);
+    expected[0] = maximum;
+    EXPECT_EQ(out.lines, expected);
+    EXPECT_TRUE(std::equal(numbers.begin(), numbers.end(), cisla)) << "the table is only read";
+    vcl::FormatSettings.DecimalSeparator = '.';
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, Figures,
+    testing::Values(
+        FigureCase { "sum4567Point", { 999, 999, 999, 999, 500, 71, 0, 0, 0, 0 }, '.', "456.7", "999" },
+        FigureCase { "sum4567Comma", { 999, 999, 999, 999, 500, 71, 0, 0, 0, 0 }, ',', "456,7", "999" },
+        FigureCase { "sum4560Comma", { 456, 456, 456, 456, 456, 456, 456, 456, 456, 456 }, ',', "456", "456" },
+        FigureCase { "allZero", { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }, ',', "0", "0" },
+        FigureCase { "all999", { 999, 999, 999, 999, 999, 999, 999, 999, 999, 999 }, ',', "999", "999" },
+        FigureCase { "drawn", { 10, 3, 334, 33, 355, 216, 536, 195, 699, 948 }, ',', "332,9", "948" },
+        FigureCase { "maximumInTheLastSlot", { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }, '.', "5.5", "10" }),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,448 @@
+// The three windows, driven offscreen through their buttons, menu items and
+// shortcuts, as main.cpp creates them.
+#include "Forms.h"
+#include "SysUtils.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Workbench.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+QStringList lines(const QPlainTextEdit* memo)
+{
+    return memo->toPlainText().split(u'\n');
+}
+
+QStringList numberTexts(std::initializer_list<int> numbers)
+{
+    QStringList texts;
+    for (int n : numbers)
+        texts << QString::number(n);
+    return texts;
+}
+
+const QStringList blankLines(10, QStringLiteral(" "));
+
+QStringList sorted(QStringList texts, bool ascending)
+{
+    std::sort(texts.begin(), texts.end(), [ascending](const QString& a, const QString& b) {
+        return ascending ? a.toInt() < b.toInt() : a.toInt() > b.toInt();
+    });
+    return texts;
+}
+
+// Records the addresses that the web command hands to the desktop.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void startup_showsTenNumbersAndTenBlankLines();
+    void window_hasTheDesignedFixedSize();
+    void commands_data();
+    void commands();
+    void shortcuts_actWhateverHasTheFocus_data();
+    void shortcuts_actWhateverHasTheFocus();
+    void lists_ignoreTypingAndPasting();
+    void maximum_showsTheFigureModallyWhileTheClockTicks();
+    void colour_appliesTheSelectedItemOnly();
+    void colourBox_neverGainsAnItem();
+    void clock_showsTheLocalesTime();
+    void help_showsSixteenLinesAndHides();
+    void web_opensTheAddressFromMenuKeyAndHelp();
+    void closingTheMainWindow_endsTheProgramWithHelpOpen();
+    void cleanupTestCase();
+
+private:
+    void press(QWidget* target, QKeyCombination key);
+    UrlRecorder recorder;
+};
+
+void WindowTest::initTestCase()
+{
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+}
+
+// Each case starts with the main window active, as a person finds it.
+void WindowTest::init()
+{
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+void WindowTest::press(QWidget* target, QKeyCombination key)
+{
+    target->setFocus();
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+}
+
+void WindowTest::startup_showsTenNumbersAndTenBlankLines()
+{
+    QCOMPARE(lines(Form1->ui.mInp), numberTexts({ 10, 3, 334, 33, 355, 216, 536, 195, 699, 948 }));
+    QCOMPARE(lines(Form1->ui.mOut), blankLines);
+    QVERIFY(!Form2->isVisible());
+    QVERIFY(!Form3->isVisible());
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Kvadrel"));
+    QCOMPARE(Form2->windowTitle(), QStringLiteral("Nápověda"));
+    QCOMPARE(Form3->windowTitle(), QStringLiteral("Maximum"));
+    QCOMPARE(Form1->ui.sColor->currentText(), QStringLiteral("Barva"));
+    QCOMPARE(Form1->ui.sColor->currentIndex(), -1);
+}
+
+void WindowTest::window_hasTheDesignedFixedSize()
+{
+    QCOMPARE(Form1->ui.client->size(), QSize(410, 248));
+    QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
+    QVERIFY(!(Form1->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(Form1->windowFlags() & Qt::WindowMinimizeButtonHint);
+    for (QDialog* dialog : std::initializer_list<QDialog*> { Form2, Form3 }) {
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+        QVERIFY(!(dialog->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
+        QVERIFY(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+    }
+    QCOMPARE(Form2->size(), QSize(381, 208));
+    QCOMPARE(Form3->size(), QSize(194, 144));
+    QCOMPARE(Form1->ui.mInp->geometry(), QRect(8, 8, 153, 217));
+    QCOMPARE(Form1->ui.mOut->geometry(), QRect(252, 8, 153, 217));
+}
+
+// How a command is given: by its button, its menu item or its key.
+using Trigger = std::function<void()>;
+Q_DECLARE_METATYPE(Trigger)
+
+enum class Expect { Ascending, Descending, Average, Generated };
+Q_DECLARE_METATYPE(Expect)
+
+void WindowTest::commands_data()
+{
+    QTest::addColumn<Trigger>("trigger");
+    QTest::addColumn<Expect>("expect");
+    auto click = [](QPushButton* Ui::TForm1::*button) {
+        return Trigger([button] { QTest::mouseClick(Form1->ui.*button, Qt::LeftButton); });
+    };
+    auto item = [](QAction* Ui::TForm1::*action) { return Trigger([action] { (Form1->ui.*action)->trigger(); }); };
+    auto key = [this](QKeyCombination combination) { return Trigger([this, combination] { press(Form1->ui.Button1, combination); }); };
+    using U = Ui::TForm1;
+
+    QTest::newRow("ascending button") << click(&U::Button2) << Expect::Ascending;
+    QTest::newRow("ascending menu") << item(&U::Vzestupn1) << Expect::Ascending;
+    QTest::newRow("ascending Ctrl+Ins") << key(Qt::CTRL | Qt::Key_Insert) << Expect::Ascending;
+    QTest::newRow("ascending Alt+V") << key(Qt::ALT | Qt::Key_V) << Expect::Ascending;
+    QTest::newRow("descending button") << click(&U::Button3) << Expect::Descending;
+    QTest::newRow("descending menu") << item(&U::Sestupn1) << Expect::Descending;
+    QTest::newRow("descending Shift+Ins") << key(Qt::SHIFT | Qt::Key_Insert) << Expect::Descending;
+    QTest::newRow("descending Alt+S") << key(Qt::ALT | Qt::Key_S) << Expect::Descending;
+    QTest::newRow("average button") << click(&U::Button6) << Expect::Average;
+    QTest::newRow("average menu") << item(&U::Akce11) << Expect::Average;
+    QTest::newRow("average Alt+P") << key(Qt::ALT | Qt::Key_P) << Expect::Average;
+    QTest::newRow("generate button") << click(&U::Button1) << Expect::Generated;
+    QTest::newRow("generate menu") << item(&U::Generuj1) << Expect::Generated;
+    QTest::newRow("generate Ctrl+G") << key(Qt::CTRL | Qt::Key_G) << Expect::Generated;
+    QTest::newRow("generate Alt+G") << key(Qt::ALT | Qt::Key_G) << Expect::Generated;
+}
+
+void WindowTest::commands()
+{
+    QFETCH(Trigger, trigger);
+    QFETCH(Expect, expect);
+    // An output that no command writes, so that waiting for the result cannot
+    // pass on the previous row's.
+    Form1->ui.mOut->setPlainText(QStringList(10, QStringLiteral("-")).join(u'\n'));
+    const QStringList input = lines(Form1->ui.mInp);
+    const QStringList output = lines(Form1->ui.mOut);
+    vcl::srand(1); // the next Generate draws the program's first ten numbers
+
+    trigger();
+
+    // A button's Alt mnemonic clicks it after a short visual press: wait for it.
+    const QStringList first = numberTexts({ 10, 3, 334, 33, 355, 216, 536, 195, 699, 948 });
+    QStringList expectedOutput = blankLines;
+    switch (expect) {
+    case Expect::Ascending:
+        expectedOutput = sorted(input, true);
+        break;
+    case Expect::Descending:
+        expectedOutput = sorted(input, false);
+        break;
+    case Expect::Average: {
+        int sum = 0;
+        for (const QString& n : input)
+            sum += n.toInt();
+        expectedOutput[0] = QString::fromStdString(vcl::FloatToStr(0.1L * sum));
+        break;
+    }
+    case Expect::Generated:
+        expectedOutput = output;
+        break;
+    }
+    QTRY_COMPARE(lines(Form1->ui.mInp), expect == Expect::Generated ? first : input);
+    QTRY_COMPARE(lines(Form1->ui.mOut), expectedOutput);
+    if (expect == Expect::Generated) {
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(workbench::cisla[i], first[i].toInt());
+    }
+}
+
+void WindowTest::shortcuts_actWhateverHasTheFocus_data()
+{
+    QTest::addColumn<QWidget*>("focus");
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<bool>("ascending");
+    for (auto [name, widget] : { std::pair { "input list", static_cast<QWidget*>(Form1->ui.mInp) },
+             { "output list", Form1->ui.mOut }, { "colour box", Form1->ui.sColor }, { "button", Form1->ui.Button4 } }) {
+        QTest::addRow("Ctrl+Ins in %s", name) << widget << (Qt::CTRL | Qt::Key_Insert) << true;
+        QTest::addRow("Shift+Ins in %s", name) << widget << (Qt::SHIFT | Qt::Key_Insert) << false;
+    }
+}
+
+void WindowTest::shortcuts_actWhateverHasTheFocus()
+{
+    QFETCH(QWidget*, focus);
+    QFETCH(QKeyCombination, key);
+    QFETCH(bool, ascending);
+    Form1->ui.Button1->click(); // new numbers, and the output list holds an old result
+    Form1->ui.Button6->click();
+    const QStringList input = lines(Form1->ui.mInp);
+    const QString boxText = Form1->ui.sColor->currentText();
+
+    press(focus, key);
+
+    QCOMPARE(lines(Form1->ui.mOut), sorted(input, ascending));
+    QCOMPARE(lines(Form1->ui.mInp), input);
+    QCOMPARE(Form1->ui.sColor->currentText(), boxText);
+
+    // Ctrl+G and F1 too: the shortcuts are the window's, not the control's.
+    press(focus, Qt::CTRL | Qt::Key_G);
+    QVERIFY(lines(Form1->ui.mInp) != input);
+    press(focus, QKeyCombination(Qt::Key_F1));
+    QTRY_VERIFY(Form2->isVisible());
+    Form2->close();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+void WindowTest::lists_ignoreTypingAndPasting()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("123"));
+    for (QPlainTextEdit* memo : { Form1->ui.mInp, Form1->ui.mOut }) {
+        const QString before = memo->toPlainText();
+        memo->setFocus();
+        QTest::keyClicks(memo, QStringLiteral("42x"));
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClick(memo, Qt::Key_Delete);
+        QTest::keyClick(memo, Qt::Key_Backspace);
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(memo->toPlainText(), before);
+        QVERIFY(memo->isReadOnly());
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+}
+
+void WindowTest::maximum_showsTheFigureModallyWhileTheClockTicks()
+{
+    for (int round = 0; round < 2; ++round) { // the window is reused; the latest maximum shows
+        Form1->ui.Button1->click();
+        int maximum = 0;
+        for (const QString& n : lines(Form1->ui.mInp))
+            maximum = std::max(maximum, n.toInt());
+        const QString expected = QString::number(maximum);
+        bool checked = false;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(Form3->isVisible());
+            checked = QApplication::activeModalWidget() == Form3 && Form3->ui.lMax->text() == expected
+                && Form3->isModal();
+            // The main window's clock goes on while the modal loop runs.
+            Form1->ui.lTime->setText(QStringLiteral("-"));
+            QTest::qWait(250);
+            checked = checked && Form1->ui.lTime->text() != QStringLiteral("-");
+            Form3->close();
+        });
+        Form1->ui.Button5->click(); // returns when the window closes
+        QVERIFY(checked);
+        QVERIFY(!Form3->isVisible());
+        QStringList output = blankLines;
+        output[0] = expected;
+        QCOMPARE(lines(Form1->ui.mOut), output);
+    }
+    QCOMPARE(Form3->ui.lMax->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+}
+
+void WindowTest::colour_appliesTheSelectedItemOnly()
+{
+    auto textColour = [](QWidget* widget) { return widget->palette().color(QPalette::Text); };
+    const QColor start = textColour(Form1->ui.mInp);
+
+    Form1->ui.Button4->click(); // "Barva" stands in the box: nothing is selected
+    QCOMPARE(textColour(Form1->ui.mInp), start);
+
+    const QColor purple(128, 0, 128);
+    Form1->ui.sColor->setCurrentIndex(5);
+    QCOMPARE(Form1->ui.sColor->currentText(), QStringLiteral("F - fialová"));
+    QCOMPARE(textColour(Form1->ui.mInp), start); // choosing alone changes nothing
+    QTest::keyClick(Form1, Qt::Key_B, Qt::AltModifier);
+    QTRY_COMPARE(textColour(Form1->ui.mInp), purple);
+    QCOMPARE(textColour(Form1->ui.mOut), purple);
+
+    Form1->ui.Button2->click(); // rewriting the lists keeps the colour
+    Form1->ui.Button1->click();
+    QCOMPARE(textColour(Form1->ui.mInp), purple);
+    QCOMPARE(textColour(Form1->ui.mOut), purple);
+
+    Form1->ui.sColor->lineEdit()->setText(QStringLiteral("modrá")); // no item
+    Form1->ui.Button4->click();
+    QCOMPARE(textColour(Form1->ui.mInp), purple);
+
+    const QColor expected[] = { { 0, 0, 0 }, { 128, 0, 0 }, { 0, 128, 0 }, { 128, 128, 0 }, { 0, 128, 128 },
+        { 128, 0, 128 }, { 0, 0, 128 } };
+    for (int index = 0; index < 7; ++index) {
+        Form1->ui.sColor->setCurrentIndex(index);
+        Form1->ui.Button4->click();
+        QCOMPARE(textColour(Form1->ui.mOut), expected[index]);
+    }
+}
+
+void WindowTest::colourBox_neverGainsAnItem()
+{
+    QComboBox* box = Form1->ui.sColor;
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box, QStringLiteral("ruzova"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->count(), 7);
+    box->lineEdit()->setText(QStringLiteral("Z - zelená"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->count(), 7);
+    Form1->ui.Button4->click();
+    QCOMPARE(Form1->ui.mInp->palette().color(QPalette::Text), QColor(0, 128, 0));
+}
+
+void WindowTest::clock_showsTheLocalesTime()
+{
+    Form1->ui.lTime->setText(QString());
+    QTRY_VERIFY(!Form1->ui.lTime->text().isEmpty());
+    const QString shown = Form1->ui.lTime->text();
+    const QString now = QString::fromStdString(vcl::TimeToStr(vcl::Time()));
+    const QString aSecondAgo = QString::fromStdString(vcl::TimeToStr(vcl::Time() - 1.0 / 86400));
+    QVERIFY2(shown == now || shown == aSecondAgo, qPrintable(shown + " / " + now));
+    QCOMPARE(Form1->Timer1->interval(), 100);
+    QCOMPARE(Form1->ui.lTime->size(), QSize(42, 13)); // a longer text is cut off, not wrapped
+    QVERIFY(!Form1->ui.lTime->wordWrap());
+}
+
+void WindowTest::help_showsSixteenLinesAndHides()
+{
+    const QStringList help = lines(Form2->ui.Memo1);
+    QCOMPARE(help.size(), 16);
+    const QString s17(17, u' '), s21(21, u' ');
+    QCOMPARE(help[0], QStringLiteral("Aplikace:   Kvadrel"));
+    QVERIFY(help[1].startsWith(QStringLiteral("Autor:        ")) && help[1].size() > 14 && help[1][14] != u' ');
+    for (int i = 2; i <= 4; ++i)
+        QVERIFY2(help[i].startsWith(s17) && help[i][17] != u' ', qPrintable(help[i]));
+    QCOMPARE(help[4].trimmed(), QStringLiteral(KVADREL_WEB_ADDRESS));
+    QCOMPARE(help[5], QString());
+    QCOMPARE(help[6], QStringLiteral("Návod:     1) Stiskněte tlačítko \"Generuj\" -> Je vypsáno 10 číslic"));
+    QCOMPARE(help[7], s21 + QStringLiteral("od  0 do 999"));
+    QCOMPARE(help[8], s17 + QStringLiteral("2) Stiskněte tlačítko \"Sestupně\" -> Čísla jsou v druhém "));
+    QCOMPARE(help[9], s21 + QStringLiteral("MemoBoxu setřízené"));
+    QCOMPARE(help[10], s17 + QStringLiteral("3) Stiskněte tlačítko \"Vzestupně\" -> Čísla jsou v druhém "));
+    QCOMPARE(help[11], s21 + QStringLiteral("MemoBoxu setřízené"));
+    QCOMPARE(help[12], s17 + QStringLiteral("4) Zvolte barvu (C = černá, H = hnědá, Z = zelená,"));
+    QCOMPARE(help[13], s21 + QStringLiteral("O = olovová, T = modro-zelená, F = fialová,"));
+    QCOMPARE(help[14], s21 + QStringLiteral("M = Tmavě modrá ) a stiskněte tlačítko \"Barva\""));
+    QCOMPARE(help[15], s21);
+
+    // F1 twice leaves one help window, with the help text focused.
+    press(Form1->ui.Button1, QKeyCombination(Qt::Key_F1));
+    press(Form1->ui.Button1, QKeyCombination(Qt::Key_F1));
+    QVERIFY(QTest::qWaitForWindowActive(Form2));
+    const auto windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return qobject_cast<TForm2*>(w); }), 1);
+    QCOMPARE(QApplication::focusWidget(), Form2->ui.Memo1);
+
+    // "Zpět" (Alt+Z), Esc, Enter and the close box each hide it; it comes back on F1.
+    const std::function<void()> hides[] = {
+        [] { QTest::keyClick(Form2, Qt::Key_Z, Qt::AltModifier); },
+        [] { QTest::keyClick(Form2->ui.Memo1, Qt::Key_Escape); },
+        [] { QTest::keyClick(Form2->ui.Memo1, Qt::Key_Return); },
+        [] { Form2->close(); },
+    };
+    for (const auto& hide : hides) {
+        QVERIFY(Form2->isVisible());
+        hide();
+        QTRY_VERIFY(!Form2->isVisible()); // Alt+Z presses the button after a moment
+        QVERIFY(Form1->isVisible());
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        press(Form1->ui.Button1, QKeyCombination(Qt::Key_F1));
+    }
+    Form2->close();
+}
+
+void WindowTest::web_opensTheAddressFromMenuKeyAndHelp()
+{
+    recorder.opened.clear();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    press(Form1->ui.mInp, QKeyCombination(Qt::Key_F2));
+    Form1->ui.Web1->trigger();
+    Form2->ui.Button9->click();
+    const QUrl address(QStringLiteral(KVADREL_WEB_ADDRESS));
+    QCOMPARE(recorder.opened, QList<QUrl>({ address, address, address }));
+}
+
+void WindowTest::closingTheMainWindow_endsTheProgramWithHelpOpen()
+{
+    Form1->ui.Npovda2->trigger();
+    QVERIFY(Form2->isVisible());
+    QTimer::singleShot(0, Form1, [] { Form1->ui.Konec1->trigger(); });
+    QTimer watchdog;
+    watchdog.callOnTimeout([] { QCoreApplication::exit(99); });
+    watchdog.start(5000);
+    QCOMPARE(vcl::Application->exec(), 0);
+    QVERIFY(!Form1->isVisible());
+}
+
+void WindowTest::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+int main(int argc, char* argv[])
+{
+    vcl::TApplication application(argc, argv);
+    vcl::Application->Initialize();
+    vcl::Application->Title = QStringLiteral("Kvadrel");
+    vcl::Application->CreateForm(Form1);
+    vcl::Application->CreateForm(Form2);
+    vcl::Application->CreateForm(Form3);
+    WindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "WindowTest.moc"

@@ -1,0 +1,147 @@
+#include "Forms.h"
+
+#include "SysUtils.h"
+
+#include <QDesktopServices>
+#include <QFont>
+#include <QIcon>
+#include <QMessageBox>
+#include <QUrl>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace vcl {
+
+TApplication* Application = nullptr;
+
+void SetFontColor(QWidget* widget, TColor color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Text, ToQColor(color));
+    palette.setColor(QPalette::WindowText, ToQColor(color));
+    widget->setPalette(palette);
+}
+
+namespace {
+
+    // Families shipped by Debian's fonts-liberation, fonts-comic-neue and
+    // fonts-dejavu-core, in place of those the windows were designed with.
+    QStringList familiesFor(const QString& family)
+    {
+        if (family == u"Arial")
+            return { family, QStringLiteral("Liberation Sans") };
+        if (family == u"Comic Sans MS")
+            return { family, QStringLiteral("Comic Neue") };
+        if (family == u"MS Sans Serif")
+            return { family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") };
+        return { family };
+    }
+
+    void useDesignedFont(QWidget* widget)
+    {
+        QFont font = widget->font();
+        if (font.pointSizeF() > 0)
+            font.setPixelSize(qRound(font.pointSizeF() * 96.0 / 72.0));
+        font.setFamilies(familiesFor(font.family()));
+        widget->setFont(font);
+    }
+
+    // Qt aborts the process when no platform plugin can open a display. While
+    // the application object is built, its messages are held back: a fatal one
+    // becomes one plain line and exit status 1; the rest are passed on after.
+    QtMessageHandler previousHandler = nullptr;
+    QList<std::tuple<QtMsgType, QString>>* heldMessages = nullptr;
+
+    void holdStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtFatalMsg) {
+            std::fputs("kvadrel: nelze otevřít displej (DISPLAY ani WAYLAND_DISPLAY nevede k běžícímu "
+                       "grafickému sezení)\n",
+                stderr);
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        if (heldMessages)
+            heldMessages->append({ type, qFormatLogMessage(type, context, message) });
+    }
+
+    int& holdMessages(int& argc)
+    {
+        heldMessages = new QList<std::tuple<QtMsgType, QString>>;
+        previousHandler = qInstallMessageHandler(holdStartupMessage);
+        return argc;
+    }
+
+} // namespace
+
+void UseDesignedFonts(QWidget* form)
+{
+    useDesignedFont(form);
+    for (QWidget* child : form->findChildren<QWidget*>()) {
+        if (child->testAttribute(Qt::WA_SetFont))
+            useDesignedFont(child);
+    }
+}
+
+void OpenWebPage(const QString& address)
+{
+    QDesktopServices::openUrl(QUrl(address));
+}
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(holdMessages(argc), argv)
+{
+    qInstallMessageHandler(previousHandler);
+    for (const auto& [type, text] : *heldMessages)
+        std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+    delete heldMessages;
+    heldMessages = nullptr;
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    forms.clear();
+    Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    // QApplication has set the process locale from the user's environment.
+    GetLocaleFormatSettings();
+    setQuitOnLastWindowClosed(false);
+    setWindowIcon(QIcon(QStringLiteral(":/kvadrel-32.png")));
+    setDesktopFileName(QStringLiteral(KVADREL_APP_ID));
+}
+
+int TApplication::Run()
+{
+    if (!MainForm)
+        return 0;
+    MainForm->show();
+    return exec();
+}
+
+void TApplication::ShowException(const Exception& exception)
+{
+    QMessageBox::critical(activeWindow(), Title, QString::fromStdString(exception.Message));
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        const bool handled = QApplication::notify(receiver, event);
+        // Closing the main window ends the program, whatever else is open.
+        if (event->type() == QEvent::Close && receiver == MainForm && event->isAccepted())
+            quit();
+        return handled;
+    } catch (const Exception& exception) {
+        ShowException(exception);
+    } catch (...) {
+        ShowException(Exception(""));
+    }
+    return false;
+}
+
+} // namespace vcl

@@ -1,0 +1,86 @@
+// The Qt half of the platform layer: the application object that owns the
+// windows and shows what a command throws, the colour values, the designed
+// fonts, and opening the web page.
+#pragma once
+
+#include <QApplication>
+#include <QColor>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QUrl;
+
+namespace vcl {
+
+class Exception;
+
+// A colour as 0x00BBGGRR: blue in the high byte.
+using TColor = std::uint32_t;
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clMaroon = 0x000080;
+inline constexpr TColor clGreen = 0x008000;
+inline constexpr TColor clOlive = 0x008080;
+inline constexpr TColor clTeal = 0x808000;
+inline constexpr TColor clPurple = 0x800080;
+inline constexpr TColor clNavy = 0x800000;
+inline constexpr TColor clRed = 0x0000FF;
+
+constexpr QColor ToQColor(TColor color)
+{
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+// Sets the colour a widget draws its text in (a label's or a memo's).
+void SetFontColor(QWidget* widget, TColor color);
+
+// Turns the fonts a window description gives in points at 96 dpi into the
+// same pixel heights, and puts each family's stand-in behind it, for `form`
+// and every widget in it that sets a font of its own.
+void UseDesignedFonts(QWidget* form);
+
+// Opens `address` in the user's browser. The outcome is not reported.
+void OpenWebPage(const QString& address);
+
+class TApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    // Opens the display. Without one it prints one line on standard error
+    // and ends the process with status 1.
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+    Q_DISABLE_COPY_MOVE(TApplication)
+
+    void Initialize();
+
+    // Creates a window into `form`; the first one created is the main window.
+    template <typename Form>
+    void CreateForm(Form*& form)
+    {
+        auto created = std::make_unique<Form>();
+        form = created.get();
+        if (!MainForm)
+            MainForm = form;
+        forms.push_back(std::move(created));
+    }
+
+    // Shows the main window and dispatches events until it has been closed.
+    int Run();
+
+    void ShowException(const Exception& exception);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    QString Title;
+    QWidget* MainForm = nullptr;
+
+private:
+    std::vector<std::unique_ptr<QWidget>> forms;
+};
+
+extern TApplication* Application;
+
+} // namespace vcl

@@ -1,0 +1,68 @@
+// The text conversions, time of day, exceptions and pseudo-random generator
+// that the program is written against. Standard C++ only: no Qt here.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace vcl {
+
+// The root of the program's exceptions; carries the text shown to the user.
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string message)
+        : Message(std::move(message))
+    {
+    }
+    const char* what() const noexcept override { return Message.c_str(); }
+
+    std::string Message;
+};
+
+// A text that is not a number where a number was expected.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Locale-dependent formats. Start-up fills them from the user's locale
+// (GetLocaleFormatSettings); until then they are those of the C locale.
+struct TFormatSettings {
+    char DecimalSeparator = '.';
+};
+extern TFormatSettings FormatSettings;
+
+// Reads the decimal separator of the process's current LC_NUMERIC locale.
+void GetLocaleFormatSettings();
+
+std::string IntToStr(int value);
+
+// Decimal text, optionally signed, with surrounding blanks allowed.
+// Anything else throws EConvertError naming the text.
+int StrToInt(std::string_view text);
+
+// General format: at most 15 significant digits, no trailing zeros,
+// FormatSettings.DecimalSeparator as the decimal separator.
+std::string FloatToStr(long double value);
+
+// A point in time as days: the whole part counts days, the fraction is
+// the elapsed part of the day.
+using TDateTime = double;
+
+// The current local time of day (whole part zero).
+TDateTime Time();
+
+// The time of day of `time` in the locale's long time format (strftime's %X,
+// taken from the process's LC_TIME locale).
+std::string TimeToStr(TDateTime time);
+
+// The runtime library's generator: values 0 to 32767, from the same fixed
+// state at every start of the program.
+int rand();
+
+// Sets the generator's state; the program never calls it (tests do).
+void srand(std::uint32_t seed);
+
+} // namespace vcl
