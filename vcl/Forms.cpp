@@ -56,8 +56,8 @@ namespace {
     void holdStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
         if (type == QtFatalMsg) {
-            std::fputs("kvadrel: nelze otevřít displej (DISPLAY ani WAYLAND_DISPLAY nevede k běžícímu "
-                       "grafickému sezení)\n",
+            std::fputs("kvadrel: nelze se připojit k displeji; spusťte Kvadrel v grafickém sezení "
+                       "(DISPLAY nebo WAYLAND_DISPLAY)\n",
                 stderr);
             std::fflush(stderr);
             std::_Exit(1);
