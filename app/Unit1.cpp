@@ -18,8 +18,8 @@ namespace {
 using Handler = void (TForm1::*)(QObject*);
 
 // The colours of the colour box's items, in item order.
-constexpr vcl::TColor itemColors[] = { vcl::clBlack, vcl::clMaroon, vcl::clGreen, vcl::clOlive,
-    vcl::clTeal, vcl::clPurple, vcl::clNavy };
+constexpr vcl::TColor itemColors[]
+    = { vcl::clBlack, vcl::clMaroon, vcl::clGreen, vcl::clOlive, vcl::clTeal, vcl::clPurple, vcl::clNavy };
 
 QString text(const std::string& text)
 {

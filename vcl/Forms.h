@@ -57,8 +57,7 @@ public:
     void Initialize();
 
     // Creates a window into `form`; the first one created is the main window.
-    template <typename Form>
-    void CreateForm(Form*& form)
+    template <typename Form> void CreateForm(Form*& form)
     {
         auto created = std::make_unique<Form>();
         form = created.get();

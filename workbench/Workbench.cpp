@@ -4,8 +4,6 @@
 
 #include "SysUtils.h"
 
-#include <limits>
-
 namespace workbench {
 
 using vcl::IntToStr;
@@ -37,27 +35,32 @@ void Generuj(TStrings& inp)
 
 namespace {
 
-    // Selection by repeated full scans: each round picks the first slot that
-    // comes before all others (`before` is strict, so ties go to the lowest
-    // index) and overwrites it with `marker`, which nothing comes after.
-    template <typename Before>
-    void order(TStrings& inp, TStrings& out, std::int16_t marker, Before before)
+    // One full scan: a slot strictly `before` the running extreme becomes the
+    // pick, so among equal values the lowest index wins, and a slot holding
+    // the marker (where the extreme starts) is never taken.
+    template <typename Before> std::int16_t pick(std::int16_t marker, Before before)
     {
         std::int16_t picked = 0;
-        for (std::int16_t i = 0; i < 10; ++i) {
-            std::int16_t extreme = marker;
-            for (std::int16_t j = 0; j < 10; ++j) {
-                if (before(cisla[j], extreme)) {
-                    extreme = static_cast<std::int16_t>(cisla[j]);
-                    picked = j;
-                }
+        std::int16_t extreme = marker;
+        for (std::int16_t j = 0; j < 10; ++j) {
+            if (before(cisla[j], extreme)) {
+                extreme = static_cast<std::int16_t>(cisla[j]);
+                picked = j;
             }
-            cisla[10 + i] = extreme;
-            out.Put(i, IntToStr(extreme));
+        }
+        return picked;
+    }
+
+    // Selection by repeated full scans that uses the current numbers up, then
+    // rebuilds them from the input list, which still holds them in drawn order.
+    void order(TStrings& inp, TStrings& out, std::int16_t marker, std::int16_t (*pickNext)())
+    {
+        for (std::int16_t i = 0; i < 10; ++i) {
+            const std::int16_t picked = pickNext();
+            cisla[10 + i] = cisla[picked];
+            out.Put(i, IntToStr(cisla[picked]));
             cisla[picked] = marker;
         }
-        // The rounds used the current numbers up; the input list still holds
-        // them in drawn order.
         for (std::int16_t j = 0; j < 10; ++j)
             cisla[j] = vcl::StrToInt(inp.Get(j));
     }
@@ -70,16 +73,24 @@ namespace {
 
 } // namespace
 
+std::int16_t pickUp()
+{
+    return pick(markerUp, [](std::int32_t value, std::int16_t extreme) { return value < extreme; });
+}
+
+std::int16_t pickDown()
+{
+    return pick(markerDown, [](std::int32_t value, std::int16_t extreme) { return value > extreme; });
+}
+
 void go_up(TStrings& inp, TStrings& out)
 {
-    order(inp, out, std::numeric_limits<std::int16_t>::max(),
-        [](std::int32_t value, std::int16_t extreme) { return value < extreme; });
+    order(inp, out, markerUp, pickUp);
 }
 
 void go_down(TStrings& inp, TStrings& out)
 {
-    order(inp, out, std::numeric_limits<std::int16_t>::min(),
-        [](std::int32_t value, std::int16_t extreme) { return value > extreme; });
+    order(inp, out, markerDown, pickDown);
 }
 
 void Prumer(TStrings& out)

@@ -13,9 +13,9 @@ namespace workbench {
 class TStrings {
 public:
     virtual ~TStrings() = default;
-    virtual void Add(const std::string& text) = 0;                 // append a line
-    virtual std::string Get(int index) const = 0;                  // read line i
-    virtual void Put(int index, const std::string& text) = 0;      // replace line i
+    virtual void Add(const std::string& text) = 0; // append a line
+    virtual std::string Get(int index) const = 0; // read line i
+    virtual void Put(int index, const std::string& text) = 0; // replace line i
     virtual int Count() const = 0;
 };
 
@@ -36,6 +36,17 @@ void napln(TStrings& inp, TStrings& out);
 // Draws ten new numbers and replaces the input list's lines with them; the
 // output list is left as it is.
 void Generuj(TStrings& inp);
+
+// What an ordering writes into a slot it has taken: above (ascending) or
+// below (descending) every number the table holds.
+inline constexpr std::int16_t markerUp = 32767;
+inline constexpr std::int16_t markerDown = -32768;
+
+// The slot one round of an ordering takes from the current numbers: the
+// lowest-indexed one holding the smallest (pickUp) or largest (pickDown)
+// value, never one that holds the marker.
+std::int16_t pickUp();
+std::int16_t pickDown();
 
 // Lists the current numbers in the output list, smallest first or largest
 // first, then rebuilds the current numbers from the input list's text.

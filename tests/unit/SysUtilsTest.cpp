@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <ostream>
 
 using namespace vcl;
 
 struct StrToIntCase {
     const char* text;
     int value;
+    friend void PrintTo(const StrToIntCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 };
 
 class StrToIntValid : public testing::TestWithParam<StrToIntCase> { };
@@ -35,8 +37,8 @@ TEST_P(StrToIntInvalid, throwsConvertErrorNamingTheText)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StrToIntInvalid,
-    testing::Values("", " ", "abc", "12a", "1.5", "0x10", "2147483648", "--1"));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StrToIntInvalid, testing::Values("", " ", "abc", "12a", "1.5", "0x10", "2147483648", "--1"));
 
 TEST(IntToStr, writesPlainDecimal)
 {
@@ -49,6 +51,7 @@ struct FloatCase {
     long double value;
     char separator;
     const char* text;
+    friend void PrintTo(const FloatCase& c, std::ostream* os) { *os << c.text; }
 };
 
 class FloatToStrFormat : public testing::TestWithParam<FloatCase> { };
@@ -81,6 +84,7 @@ struct TimeCase {
     const char* locale;
     TDateTime time;
     const char* text;
+    friend void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.locale << ' ' << c.text; }
 };
 
 class TimeToStrFormat : public testing::TestWithParam<TimeCase> { };

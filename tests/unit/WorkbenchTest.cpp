@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 
 using namespace workbench;
 using Numbers = std::array<int, 10>;
@@ -84,6 +85,7 @@ struct OrderCase {
     const char* name;
     Numbers numbers;
     Numbers ascending;
+    friend void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Ordering : public Lists, public testing::WithParamInterface<OrderCase> { };
@@ -112,9 +114,8 @@ TEST_P(Ordering, listsAllNumbersInOrderAndRestoresTheTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, Ordering,
-    testing::Values(
-        OrderCase { "drawn", { 10, 3, 334, 33, 355, 216, 536, 195, 699, 948 },
-            { 3, 10, 33, 195, 216, 334, 355, 536, 699, 948 } },
+    testing::Values(OrderCase { "drawn", { 10, 3, 334, 33, 355, 216, 536, 195, 699, 948 },
+                        { 3, 10, 33, 195, 216, 334, 355, 536, 699, 948 } },
         OrderCase { "ties", { 5, 7, 5, 1, 7, 5, 9, 1, 0, 7 }, { 0, 1, 1, 5, 5, 5, 7, 7, 7, 9 } },
         OrderCase { "zeroAnd999", { 999, 0, 500, 999, 0, 1, 998, 2, 3, 4 }, { 0, 0, 1, 2, 3, 4, 500, 998, 999, 999 } },
         OrderCase { "allEqual", { 999, 999, 999, 999, 999, 999, 999, 999, 999, 999 },
@@ -122,6 +123,22 @@ INSTANTIATE_TEST_SUITE_P(Tables, Ordering,
         OrderCase { "allZero", { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }, { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
         OrderCase { "largestLast", { 1, 2, 3, 4, 5, 6, 7, 8, 9, 999 }, { 1, 2, 3, 4, 5, 6, 7, 8, 9, 999 } }),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Pick, takesTheLowestIndexAmongEqualsAndNeverAMarker)
+{
+    std::int32_t up[] = { 5, markerUp, 3, 1, markerUp, 1, 3, 0, 1, 2 };
+    std::copy(std::begin(up), std::end(up), cisla);
+    EXPECT_EQ(pickUp(), 7);
+    cisla[7] = markerUp;
+    EXPECT_EQ(pickUp(), 3) << "first of the three 1s";
+
+    std::int32_t down[] = { 7, 999, markerDown, 999, 0, 999, markerDown, 5, 6, 998 };
+    std::copy(std::begin(down), std::end(down), cisla);
+    EXPECT_EQ(pickDown(), 1) << "first of the three 999s";
+    std::fill(std::begin(cisla), std::begin(cisla) + 10, markerDown);
+    cisla[9] = 0;
+    EXPECT_EQ(pickDown(), 9) << "a 0 comes before the descending marker";
+}
 
 TEST_F(Lists, ordering_rebuildsTheTableFromTheInputListsText)
 {
@@ -152,6 +169,7 @@ struct FigureCase {
     char separator;
     const char* average;
     const char* maximum;
+    friend void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Figures : public Lists, public testing::WithParamInterface<FigureCase> { };
@@ -177,8 +195,7 @@ TEST_P(Figures, averageAndMaximumStandAloneInLineZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, Figures,
-    testing::Values(
-        FigureCase { "sum4567Point", { 999, 999, 999, 999, 500, 71, 0, 0, 0, 0 }, '.', "456.7", "999" },
+    testing::Values(FigureCase { "sum4567Point", { 999, 999, 999, 999, 500, 71, 0, 0, 0, 0 }, '.', "456.7", "999" },
         FigureCase { "sum4567Comma", { 999, 999, 999, 999, 500, 71, 0, 0, 0, 0 }, ',', "456,7", "999" },
         FigureCase { "sum4560Comma", { 456, 456, 456, 456, 456, 456, 456, 456, 456, 456 }, ',', "456", "456" },
         FigureCase { "allZero", { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }, ',', "0", "0" },

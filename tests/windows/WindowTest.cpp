@@ -147,7 +147,9 @@ void WindowTest::commands_data()
         return Trigger([button] { QTest::mouseClick(Form1->ui.*button, Qt::LeftButton); });
     };
     auto item = [](QAction* Ui::TForm1::*action) { return Trigger([action] { (Form1->ui.*action)->trigger(); }); };
-    auto key = [this](QKeyCombination combination) { return Trigger([this, combination] { press(Form1->ui.Button1, combination); }); };
+    auto key = [this](QKeyCombination combination) {
+        return Trigger([this, combination] { press(Form1->ui.Button1, combination); });
+    };
     using U = Ui::TForm1;
 
     QTest::newRow("ascending button") << click(&U::Button2) << Expect::Ascending;
@@ -165,6 +167,7 @@ void WindowTest::commands_data()
     QTest::newRow("generate menu") << item(&U::Generuj1) << Expect::Generated;
     QTest::newRow("generate Ctrl+G") << key(Qt::CTRL | Qt::Key_G) << Expect::Generated;
     QTest::newRow("generate Alt+G") << key(Qt::ALT | Qt::Key_G) << Expect::Generated;
+    QTest::newRow("generate Enter on its button") << key(QKeyCombination(Qt::Key_Return)) << Expect::Generated;
 }
 
 void WindowTest::commands()
@@ -275,8 +278,8 @@ void WindowTest::maximum_showsTheFigureModallyWhileTheClockTicks()
         bool checked = false;
         QTimer::singleShot(0, this, [&] {
             QTRY_VERIFY(Form3->isVisible());
-            checked = QApplication::activeModalWidget() == Form3 && Form3->ui.lMax->text() == expected
-                && Form3->isModal();
+            checked
+                = QApplication::activeModalWidget() == Form3 && Form3->ui.lMax->text() == expected && Form3->isModal();
             // The main window's clock goes on while the modal loop runs.
             Form1->ui.lTime->setText(QStringLiteral("-"));
             QTest::qWait(250);
