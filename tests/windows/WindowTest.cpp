@@ -174,6 +174,8 @@ void WindowTest::commands()
 {
     QFETCH(Trigger, trigger);
     QFETCH(Expect, expect);
+    vcl::srand(7); // numbers other than the first ten, so that Generate shows
+    Form1->ui.Button1->click();
     // An output that no command writes, so that waiting for the result cannot
     // pass on the previous row's.
     Form1->ui.mOut->setPlainText(QStringList(10, QStringLiteral("-")).join(u'\n'));
