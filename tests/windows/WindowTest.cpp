@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QUrl>
@@ -74,6 +75,7 @@ private slots:
     void clock_showsTheLocalesTime();
     void help_showsSixteenLinesAndHides();
     void web_opensTheAddressFromMenuKeyAndHelp();
+    void thrownException_isShownAndTheProgramGoesOn();
     void closingTheMainWindow_endsTheProgramWithHelpOpen();
     void cleanupTestCase();
 
@@ -419,6 +421,34 @@ void WindowTest::web_opensTheAddressFromMenuKeyAndHelp()
     Form2->ui.Button9->click();
     const QUrl address(QStringLiteral(KVADREL_WEB_ADDRESS));
     QCOMPARE(recorder.opened, QList<QUrl>({ address, address, address }));
+}
+
+// A command that fails: its handler throws from inside Qt's event delivery.
+class FailingCommand : public QObject {
+public:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::User)
+            throw vcl::Exception("Příkaz selhal");
+        return QObject::event(event);
+    }
+};
+
+void WindowTest::thrownException_isShownAndTheProgramGoesOn()
+{
+    FailingCommand command;
+    QString shown;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        shown = box->windowTitle() + u'|' + box->text();
+        box->accept();
+    });
+    QEvent failure(QEvent::User);
+    QCOMPARE(QCoreApplication::sendEvent(&command, &failure), false);
+    QCOMPARE(shown, QStringLiteral("Kvadrel|Příkaz selhal"));
+    Form1->ui.Button2->click(); // the program goes on
+    QCOMPARE(lines(Form1->ui.mOut), sorted(lines(Form1->ui.mInp), true));
 }
 
 void WindowTest::closingTheMainWindow_endsTheProgramWithHelpOpen()
