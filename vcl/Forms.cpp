@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace vcl {
 
@@ -50,8 +51,13 @@ namespace {
     // Qt aborts the process when no platform plugin can open a display. While
     // the application object is built, its messages are held back: a fatal one
     // becomes one plain line and exit status 1; the rest are passed on after.
+    struct HeldMessage {
+        QtMsgType type;
+        QByteArray category;
+        QString text;
+    };
+    QList<HeldMessage> heldMessages;
     QtMessageHandler previousHandler = nullptr;
-    QList<std::tuple<QtMsgType, QString>>* heldMessages = nullptr;
 
     void holdStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
@@ -62,13 +68,11 @@ namespace {
             std::fflush(stderr);
             std::_Exit(1);
         }
-        if (heldMessages)
-            heldMessages->append({ type, qFormatLogMessage(type, context, message) });
+        heldMessages.append({ type, context.category, message });
     }
 
     int& holdMessages(int& argc)
     {
-        heldMessages = new QList<std::tuple<QtMsgType, QString>>;
         previousHandler = qInstallMessageHandler(holdStartupMessage);
         return argc;
     }
@@ -93,10 +97,10 @@ TApplication::TApplication(int& argc, char** argv)
     : QApplication(holdMessages(argc), argv)
 {
     qInstallMessageHandler(previousHandler);
-    for (const auto& [type, text] : *heldMessages)
-        std::fprintf(stderr, "%s\n", qUtf8Printable(text));
-    delete heldMessages;
-    heldMessages = nullptr;
+    for (const HeldMessage& held : std::exchange(heldMessages, {})) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        qt_message_output(held.type, context, held.text);
+    }
     Application = this;
 }
 
