@@ -21,11 +21,8 @@ value() { sed -n "s/^$1=//p" "$entry"; }
 exec_line=$(value Exec)
 wm_class=$(value StartupWMClass)
 
-# Xvfb picks a free display number itself and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-timeout 20 sh -c 'until [ -s "$1" ]; do sleep 0.1; done' sh "$work/display"
-export DISPLAY=:$(cat "$work/display")
+source "$(dirname "$0")/../../scripts/xvfb.bash"
+start_xvfb 800x600
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM LD_LIBRARY_PATH
 
 # The installed program is first on PATH; the build tree is nowhere in sight.
