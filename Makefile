@@ -1,6 +1,8 @@
 # make run   installs what is missing, builds and starts Kvadrel
 # make test  installs what is missing, builds and runs every test
-.PHONY: all deps configure build run test clean
+# make package       builds the release and the Debian package kvadrel_VERSION_ARCH.deb
+# make screenshots   draws the pictures in docs/screenshots/ on a private Xvfb
+.PHONY: all deps configure build run test clean package screenshots
 
 all: build
 
@@ -20,6 +22,16 @@ run: build
 
 test: build
 	ctest --preset default
+
+package: deps
+	@cmake --preset release >/dev/null
+	@rm -f build-release/kvadrel_*.deb
+	@cmake --build --preset release -j $$(nproc) --target package
+	@cp build-release/kvadrel_*.deb .
+	@ls kvadrel_*.deb
+
+screenshots: build
+	scripts/screenshots build/kvadrel docs/screenshots
 
 clean:
 	rm -rf build build-release build-sanitize
