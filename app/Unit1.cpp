@@ -37,6 +37,12 @@ TForm1::TForm1()
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(194, 110);
+    // Hinted Arial fits a time of day such as 05:08:45 into the clock's 42
+    // pixels; the stand-in's unhinted advances come to 44, so its letters
+    // stand a quarter of a pixel closer and the seconds are not cut off.
+    QFont clockFont = ui.lTime->font();
+    clockFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.25);
+    ui.lTime->setFont(clockFont);
     for (QLabel* label : { ui.Label3, ui.Label2, ui.lTime })
         label->raise(); // above the bevels that frame the strip
 
