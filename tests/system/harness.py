@@ -136,16 +136,34 @@ def xdotool(*args):
 
 
 def visible_windows(title):
-    """X ids of the visible windows whose title is exactly title."""
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                           capture_output=True, text=True, timeout=TIMEOUT).stdout
-    return [int(line) for line in found.split()]
+    """X ids of the mapped top-level windows whose _NET_WM_NAME is title (the
+    name a window manager shows; WM_NAME is mangled under the C locale)."""
+    from Xlib import X
+
+    connection = x_connection()
+    name, utf8 = connection.intern_atom("_NET_WM_NAME"), connection.intern_atom("UTF8_STRING")
+    found = []
+    for window in connection.screen().root.query_tree().children:
+        try:
+            if window.get_attributes().map_state != X.IsViewable:
+                continue
+            value = window.get_full_property(name, utf8)
+        except Exception:  # the window went away meanwhile
+            continue
+        if value is not None and value.value.decode() == title:
+            found.append(window.id)
+    connection.close()
+    return found
+
+
+def x_connection():
+    from Xlib import display
+
+    return display.Display()
 
 
 def x_window(window_id):
-    from Xlib import display
-
-    connection = display.Display()
+    connection = x_connection()
     return connection, connection.create_resource_object("window", window_id)
 
 
@@ -209,7 +227,9 @@ class Kvadrel:
         self.process = start([*wrapper, os.path.abspath(KVADREL)], env=env, cwd=self.workdir,
                              stderr=self.stderr)
         self.window = wait_until(lambda: self._alive() and visible_windows("Kvadrel"), "the main window")[0]
-        self.pid = int(xdotool("getwindowpid", str(self.window)))
+        connection, window = x_window(self.window)
+        self.pid = window.get_full_property(connection.intern_atom("_NET_WM_PID"), 0).value[0]
+        connection.close()
         self.app = wait_until(self._application, "kvadrel on the accessibility bus")
         self.frame = self.find(self.app, "frame", "Kvadrel")
         self.input = self.find(self.frame, "text", "Vstupní čísla")

@@ -225,7 +225,7 @@ class CzechRun(Run):
     def test_5_colour_appliesTheChosenItemOnly(self):
         k = self.k
         colour_box = k.find(k.frame, "combo box", None)
-        field = k.find(colour_box, "text", "")
+        field = k.find(colour_box, "text", None)
         start = self.colours()
         self.assertEqual([ink for _, ink in start], [BLACK, BLACK])
         k.focus()
@@ -272,28 +272,22 @@ HELP_LINES = {
 
 
 def execs(strace_log):
-    """(program, arguments) of each successful execve in an strace log."""
+    """(program, arguments) of each execve that strace saw."""
     calls = []
     with open(strace_log) as log:
         for line in log:
-            found = re.search(r'execve\("([^"]*)", \[(.*)\], .*\) = 0$', line)
+            found = re.search(r'execve\("([^"]*)", \[(.*)\], 0x', line)
             if found:
                 calls.append((found[1], re.findall(r'"((?:[^"\\]|\\.)*)"', found[2])[1:]))
     return calls
 
 
 class CRun(Run):
-    """A run under the C locale, every program it starts traced by strace."""
+    """A run under the C locale; strace writes every program it starts to the
+    run's standard error."""
 
     LANG = "C"
-    STRACE_LOG = os.path.join(tempfile.gettempdir(), f"kvadrel-systest-{os.getpid()}.strace")
-    WRAPPER = ("strace", "-f", "-qq", "--seccomp-bpf", "-e", "trace=execve", "-s", "1000", "-o", STRACE_LOG)
-
-    @classmethod
-    def tearDownClass(cls):
-        super().tearDownClass()
-        if os.path.exists(cls.STRACE_LOG):
-            os.remove(cls.STRACE_LOG)
+    WRAPPER = ("strace", "-f", "-qq", "--seccomp-bpf", "-e", "trace=execve", "-s", "1000")
 
     def test_1_averageAndClock_useTheCFormats(self):
         self.check_average_and_clock(".")
@@ -307,7 +301,7 @@ class CRun(Run):
     def test_2_help_showsSixteenLinesOnceAndHides(self):
         k = self.k
         dialog, window_id = self.open_help()
-        lines = k.lines(k.find(dialog, "text", ""))
+        lines = k.lines(k.find(dialog, "text", None))
         self.assertEqual(len(lines), 16)
         self.assertEqual({n: lines[n] for n in HELP_LINES}, HELP_LINES)
         self.assertTrue(lines[1].startswith("Autor:" + " " * 8), lines[1])
@@ -345,7 +339,7 @@ class CRun(Run):
         k.keys("alt+w")
         wait_until(lambda: len(k.web_calls()) == 3, "xdg-open from Alt+W")
         self.assertEqual(k.web_calls(), [[WEB_ADDRESS]] * 3)
-        started = execs(self.STRACE_LOG)
+        started = execs(k.stderr.name)
         self.assertEqual(os.path.basename(started[0][0]), "kvadrel")
         self.assertEqual([(os.path.basename(program), args) for program, args in started[1:]],
                          [("xdg-open", [WEB_ADDRESS])] * 3, "xdg-open is started directly, by no shell")
