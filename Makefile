@@ -1,6 +1,6 @@
 # make run   installs what is missing, builds and starts Kvadrel
 # make test  installs what is missing, builds and runs every test
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build sanitize run test clean
 
 all: build
 
@@ -18,8 +18,15 @@ run: build
 	    echo "make run: no display (DISPLAY or WAYLAND_DISPLAY) to show Kvadrel on" >&2; exit 1; fi
 	./build/kvadrel
 
-test: build
+# The unit and window tests once more in the AddressSanitizer/LeakSanitizer/
+# UBSan build (build-sanitize/); any report fails them.
+sanitize: deps
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize -j $$(nproc)
+
+test: build sanitize
 	ctest --preset default
+	ctest --preset sanitize
 
 clean:
 	rm -rf build build-release build-sanitize

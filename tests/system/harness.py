@@ -107,8 +107,9 @@ class Desktop:
         self.tmp.cleanup()
 
 
-def reap_orphans():
-    """Ends and reaps what our children left behind (we are their subreaper)."""
+def reap_orphans(spare=()):
+    """Ends and reaps what our children left behind (we are their subreaper),
+    except the processes spare."""
     me = str(os.getpid())
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
@@ -118,7 +119,7 @@ def reap_orphans():
                 parent = stat.read().rsplit(")", 1)[1].split()[1]
         except OSError:
             continue
-        if parent == me:
+        if parent == me and int(entry) not in spare:
             try:
                 os.kill(int(entry), signal.SIGKILL)
             except ProcessLookupError:
@@ -178,6 +179,7 @@ def press_close_box(window_id):
         window=window, client_type=connection.intern_atom("WM_PROTOCOLS"),
         data=(32, [connection.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
     window.send_event(message, event_mask=X.NoEventMask)
+    connection.sync()  # close() alone may drop the unsent message
     connection.close()
 
 
@@ -327,4 +329,4 @@ class Kvadrel:
             self.process.kill()
             self.process.wait()
         self.stderr.close()
-        reap_orphans()
+        reap_orphans(spare={process.pid for process in self.desktop.processes})

@@ -112,7 +112,7 @@ class Run(unittest.TestCase):
         else:
             self.k.focus(window_id)
             self.k.keys("Escape")
-        wait_until(lambda: not self.k.windows("dialog", "Maximum"), f"the Maximum window to close {window_id} {visible_windows('Maximum')} {visible_windows('.*')}")
+        wait_until(lambda: not self.k.windows("dialog", "Maximum"), "the Maximum window to close")
 
     def clock(self):
         return self.k.find(self.k.frame, "label", "Čas").description
@@ -442,4 +442,4 @@ class Storm(Run):
 
 if __name__ == "__main__":
     harness.in_own_session_bus()
-    unittest.main(verbosity=2)
+    unittest.main(verbosity=2, warnings="ignore")  # pyatspi's deprecations are not ours
