@@ -241,7 +241,12 @@ class CzechRun(Run):
         wait_until(lambda: self.colours() == purple, "purple lists")
 
         k.click(field)
-        k.keys("ctrl+a", "x", "y", "Return")  # a text that is no item
+        k.keys("Up")  # "T - modro-zelená", chosen but not applied
+        self.barrier()
+        self.assertEqual(self.colours(), purple)
+        k.click(field)
+        k.keys("ctrl+a", "x", "y")  # a text that is no item
+        self.assertEqual(k.text(field), "xy")
         k.keys("alt+b")
         self.barrier()
         self.assertEqual(self.colours(), purple)
