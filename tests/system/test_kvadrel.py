@@ -148,6 +148,7 @@ class CzechRun(Run):
         k = self.k
         self.assertEqual(k.inputs(), FIRST_NUMBERS)
         self.assertEqual(k.outputs(), BLANK)
+        self.assertEqual(visible_windows("Nápověda") + visible_windows("Maximum"), [])
         client = k.frame[0]  # the area below the menu bar
         box = client.queryComponent().getExtents(0)
         self.assertEqual((box.width, box.height), (410, 248))
