@@ -388,10 +388,13 @@ STORM_BATCH = 60
 class Storm(Run):
     """Thousands of random keys and clicks; the program must stay whole."""
 
+    closed = collections.Counter()
+
     def close_secondary_windows(self):
         for title in ("Maximum", "Nápověda"):
             for window_id in visible_windows(title):
                 press_close_box(window_id)
+                self.closed[title] += 1
 
     def batch(self, rng, client):
         """One xdotool command line of random keys and clicks in the client area."""
@@ -425,6 +428,7 @@ class Storm(Run):
             k.focus()
             harness.xdotool(*self.batch(rng, client))
         wait_until(self.calm, "the Maximum and help windows to close")
+        print(f"storm closed {dict(self.closed)}, opened the web page {len(k.web_calls())} times")
 
         self.assertIsNone(k.process.poll(), "kvadrel ended during the storm")
         inputs, outputs = k.inputs(), k.outputs()
