@@ -210,10 +210,10 @@ def screenshot(x, y, width, height):
 
 
 class Kvadrel:
-    """One run of the program with the given environment additions, optionally
-    under a wrapper command (strace)."""
+    """One run of the program under a locale, optionally under a wrapper
+    command (strace), with a fake xdg-open first on PATH."""
 
-    def __init__(self, desktop, lang, wrapper=(), fake_xdg_open=True):
+    def __init__(self, desktop, lang, wrapper=()):
         self.desktop = desktop
         self.workdir = tempfile.mkdtemp(dir=desktop.tmp.name)
         self.web_log = os.path.join(self.workdir, "xdg-open.log")
@@ -223,8 +223,7 @@ class Kvadrel:
         os.mkdir(runtime, 0o700)
         env.update(LANG=lang, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=runtime,
                    KVADREL_WEB_LOG=self.web_log)
-        if fake_xdg_open:
-            env["PATH"] = os.path.dirname(os.path.abspath(__file__)) + "/fake:" + env["PATH"]
+        env["PATH"] = os.path.dirname(os.path.abspath(__file__)) + "/fake:" + env["PATH"]  # our xdg-open
         self.stderr = open(os.path.join(self.workdir, "stderr"), "w+")
         self.process = start([*wrapper, os.path.abspath(KVADREL)], env=env, cwd=self.workdir,
                              stderr=self.stderr)
@@ -253,7 +252,7 @@ class Kvadrel:
 
     # Reading what a screen reader reads
 
-    def find(self, root, role, name, wait=True):
+    def find(self, root, role, name):
         """The first descendant of root with this role and name (None: any name)."""
         def search():
             pending = [root]
@@ -266,7 +265,7 @@ class Kvadrel:
                 pending.extend(node)
             return None
 
-        return wait_until(search, f"the {role} '{name}'") if wait else search()
+        return wait_until(search, f"the {role} '{name}'")
 
     @staticmethod
     def text(accessible):
