@@ -2,7 +2,7 @@
 # make test  installs what is missing, builds and runs every test
 # make package       builds the release and the Debian package kvadrel_VERSION_ARCH.deb
 # make screenshots   draws the pictures in docs/screenshots/ on a private Xvfb
-.PHONY: all deps configure build run test clean package screenshots
+.PHONY: all deps configure build sanitize run test clean package screenshots
 
 all: build
 
@@ -20,8 +20,15 @@ run: build
 	    echo "make run: no display (DISPLAY or WAYLAND_DISPLAY) to show Kvadrel on" >&2; exit 1; fi
 	./build/kvadrel
 
-test: build
+# The unit and window tests once more in the AddressSanitizer/LeakSanitizer/
+# UBSan build (build-sanitize/); any report fails them.
+sanitize: deps
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize -j $$(nproc)
+
+test: build sanitize
 	ctest --preset default
+	ctest --preset sanitize
 
 package: deps
 	@cmake --preset release >/dev/null

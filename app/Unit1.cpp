@@ -101,7 +101,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::delejCas(QObject*)
 {
-    ui.lTime->setText(text(vcl::TimeToStr(vcl::Time())));
+    const QString shown = text(vcl::TimeToStr(vcl::Time()));
+    ui.lTime->setText(shown);
+    // The clock's accessible name is "Čas", which hides its text from screen
+    // readers; they read the time as its description. Set once a second, not
+    // on every tick, so that the accessibility bus hears one change a second.
+    if (ui.lTime->accessibleDescription() != shown)
+        ui.lTime->setAccessibleDescription(shown);
 }
 
 void TForm1::Generuj(QObject*)

@@ -1,0 +1,331 @@
+"""Runs the built kvadrel as a person starts it: on an Xvfb display of its own,
+with its own session and accessibility buses, driven by xdotool, its texts
+read back through AT-SPI (pyatspi) as a screen reader reads them.
+
+Every process started here is killed at the end; the harness is also the
+subreaper of whatever they start (the fake xdg-open, the buses' helpers)."""
+import ctypes
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+KVADREL = os.environ.get("KVADREL", "build/kvadrel")
+WEB_ADDRESS = os.environ.get("KVADREL_WEB_ADDRESS", "https://kvadrel.cz/")
+TIMEOUT = 20  # seconds to wait for any one condition before the case fails
+
+_libc = ctypes.CDLL(None, use_errno=True)
+_PR_SET_PDEATHSIG = 1
+_PR_SET_CHILD_SUBREAPER = 36
+
+
+def _die_with_harness():
+    # A harness killed by CTest's timeout takes its children with it.
+    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+def start(argv, **kwargs):
+    return subprocess.Popen(argv, preexec_fn=_die_with_harness, **kwargs)
+
+
+def wait_until(condition, what, timeout=TIMEOUT):
+    """Polls condition until it returns something true and returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(0.02)
+
+
+def in_own_session_bus():
+    """Re-runs this script under dbus-run-session unless it already is."""
+    if os.environ.get("KVADREL_SYSTEST_BUS") != "1":
+        os.environ["KVADREL_SYSTEST_BUS"] = "1"
+        os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv])
+
+
+class Desktop:
+    """An Xvfb display and an accessibility bus, shared by the program runs
+    of one test module."""
+
+    def __init__(self):
+        _libc.prctl(_PR_SET_CHILD_SUBREAPER, 1)
+        self.processes = []
+        self.tmp = tempfile.TemporaryDirectory(prefix="kvadrel-systest-")
+        self.display = self._start_xvfb()
+        os.environ["DISPLAY"] = self.display
+        os.environ.pop("WAYLAND_DISPLAY", None)
+        self._start_accessibility_bus()
+
+    def _start_xvfb(self):
+        # Numbers from 1000 up stay clear of the displays people and CI use.
+        for number in range(1000 + os.getpid() % 500, 2000):
+            if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                continue
+            read_end, write_end = os.pipe()
+            xvfb = start(["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                          "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            with os.fdopen(read_end) as ready:
+                answer = ready.readline().strip()  # empty when Xvfb gave up
+            if answer:
+                self.processes.append(xvfb)
+                return f":{answer}"
+            xvfb.wait()
+        raise RuntimeError("no free X display number for Xvfb")
+
+    def _start_accessibility_bus(self):
+        from gi.repository import Gio, GLib
+
+        launcher = start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                         env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+        self.processes.append(launcher)
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+
+        def registered():
+            reply = session.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                      "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)), None,
+                                      Gio.DBusCallFlags.NONE, -1, None)
+            return reply.unpack()[0]
+
+        wait_until(registered, "the accessibility bus")
+
+    def close(self):
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        reap_orphans()
+        self.tmp.cleanup()
+
+
+def reap_orphans(spare=()):
+    """Ends and reaps what our children left behind (we are their subreaper),
+    except the processes spare."""
+    me = str(os.getpid())
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as stat:
+                parent = stat.read().rsplit(")", 1)[1].split()[1]
+        except OSError:
+            continue
+        if parent == me and int(entry) not in spare:
+            try:
+                os.kill(int(entry), signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+    try:
+        while os.waitpid(-1, os.WNOHANG)[0]:
+            pass
+    except ChildProcessError:
+        pass
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True,
+                          timeout=TIMEOUT).stdout
+
+
+def visible_windows(title):
+    """X ids of the mapped top-level windows whose _NET_WM_NAME is title (the
+    name a window manager shows; WM_NAME is mangled under the C locale)."""
+    from Xlib import X
+
+    connection = x_connection()
+    name, utf8 = connection.intern_atom("_NET_WM_NAME"), connection.intern_atom("UTF8_STRING")
+    found = []
+    for window in connection.screen().root.query_tree().children:
+        try:
+            if window.get_attributes().map_state != X.IsViewable:
+                continue
+            value = window.get_full_property(name, utf8)
+        except Exception:  # the window went away meanwhile
+            continue
+        if value is not None and value.value.decode() == title:
+            found.append(window.id)
+    connection.close()
+    return found
+
+
+def x_connection():
+    from Xlib import display
+
+    return display.Display()
+
+
+def x_window(window_id):
+    connection = x_connection()
+    return connection, connection.create_resource_object("window", window_id)
+
+
+def press_close_box(window_id):
+    """Sends what a window manager sends when the user presses a window's close
+    box: a WM_PROTOCOLS client message carrying WM_DELETE_WINDOW. (Xvfb runs
+    no window manager.)"""
+    from Xlib import X, protocol
+
+    connection, window = x_window(window_id)
+    message = protocol.event.ClientMessage(
+        window=window, client_type=connection.intern_atom("WM_PROTOCOLS"),
+        data=(32, [connection.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+    window.send_event(message, event_mask=X.NoEventMask)
+    connection.sync()  # close() alone may drop the unsent message
+    connection.close()
+
+
+def focus(window_id):
+    """Gives the window the keyboard, as a window manager activates a window
+    the user clicks: with a fresh FocusIn even when it had the focus already.
+    (Without one, Qt leaves a window that had the X focus while a modal
+    window was open inactive once the modal window has closed.)"""
+    from Xlib import X
+
+    connection, window = x_window(window_id)
+    connection.set_input_focus(X.NONE, X.RevertToNone, X.CurrentTime)
+    connection.set_input_focus(window, X.RevertToParent, X.CurrentTime)
+    connection.sync()
+    connection.close()
+
+
+def screenshot(x, y, width, height):
+    """The screen's pixels in the rectangle, as rows of (r, g, b), taken with
+    ImageMagick's import."""
+    ppm = subprocess.run(["import", "-silent", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}",
+                          "+repage", "-depth", "8", "ppm:-"], check=True, capture_output=True,
+                         timeout=TIMEOUT).stdout
+    header = ppm.split(maxsplit=4)  # P6, width, height, maximum, pixels
+    w, h, data = int(header[1]), int(header[2]), header[4]
+    pixels = [tuple(data[i:i + 3]) for i in range(0, 3 * w * h, 3)]
+    return [pixels[row * w:(row + 1) * w] for row in range(h)]
+
+
+class Kvadrel:
+    """One run of the program under a locale, optionally under a wrapper
+    command (strace), with a fake xdg-open first on PATH."""
+
+    def __init__(self, desktop, lang, wrapper=()):
+        self.desktop = desktop
+        self.workdir = tempfile.mkdtemp(dir=desktop.tmp.name)
+        self.web_log = os.path.join(self.workdir, "xdg-open.log")
+        env = {name: value for name, value in os.environ.items()
+               if not name.startswith("LC_") and name not in ("LANGUAGE", "QT_QPA_PLATFORM")}
+        runtime = os.path.join(self.workdir, "runtime")
+        os.mkdir(runtime, 0o700)
+        env.update(LANG=lang, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=runtime,
+                   KVADREL_WEB_LOG=self.web_log)
+        env["PATH"] = os.path.dirname(os.path.abspath(__file__)) + "/fake:" + env["PATH"]  # our xdg-open
+        self.stderr = open(os.path.join(self.workdir, "stderr"), "w+")
+        self.process = start([*wrapper, os.path.abspath(KVADREL)], env=env, cwd=self.workdir,
+                             stderr=self.stderr)
+        self.window = wait_until(lambda: self._alive() and visible_windows("Kvadrel"), "the main window")[0]
+        connection, window = x_window(self.window)
+        self.pid = window.get_full_property(connection.intern_atom("_NET_WM_PID"), 0).value[0]
+        connection.close()
+        self.app = wait_until(self._application, "kvadrel on the accessibility bus")
+        self.frame = self.find(self.app, "frame", "Kvadrel")
+        self.input = self.find(self.frame, "text", "Vstupní čísla")
+        self.output = self.find(self.frame, "text", "Výsledek")
+
+    def _alive(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"kvadrel ended with status {self.process.returncode}")
+        return True
+
+    def _application(self):
+        import pyatspi
+
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.pid:
+                app.set_cache_mask(0)  # read every property from the program, never a stale copy
+                return app
+        return None
+
+    # Reading what a screen reader reads
+
+    def find(self, root, role, name):
+        """The first descendant of root with this role and name (None: any name)."""
+        def search():
+            pending = [root]
+            while pending:
+                node = pending.pop(0)
+                if node is None:
+                    continue
+                if node.getRoleName() == role and name in (None, node.name):
+                    return node
+                pending.extend(node)
+            return None
+
+        return wait_until(search, f"the {role} '{name}'")
+
+    @staticmethod
+    def text(accessible):
+        return accessible.queryText().getText(0, -1)
+
+    def lines(self, accessible):
+        return self.text(accessible).split("\n")
+
+    def inputs(self):
+        return self.lines(self.input)
+
+    def outputs(self):
+        return self.lines(self.output)
+
+    def windows(self, role, name):
+        """The program's top-level windows of this role and name that are showing."""
+        import pyatspi
+
+        return [window for window in self.app
+                if window is not None and window.getRoleName() == role and window.name == name
+                and window.getState().contains(pyatspi.STATE_SHOWING)]
+
+    def centre(self, accessible):
+        import pyatspi
+
+        box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return box.x + box.width // 2, box.y + box.height // 2
+
+    # Acting as a person
+
+    def focus(self, window_id=None):
+        focus(window_id or self.window)
+
+    def keys(self, *keys):
+        xdotool("key", "--delay", "20", *keys)
+
+    def click(self, accessible):
+        x, y = self.centre(accessible)
+        xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+
+    def button(self, name, root=None):
+        return self.find(root or self.frame, "push button", name)
+
+    def web_calls(self):
+        """The argument lists the fake xdg-open was started with."""
+        try:
+            with open(self.web_log) as log:
+                return [line.rstrip("\n").split("\t")[1:] for line in log]
+        except FileNotFoundError:
+            return []
+
+    def wait_for_exit(self):
+        try:
+            return self.process.wait(TIMEOUT)
+        finally:
+            self.close()
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.stderr.close()
+        reap_orphans(spare={process.pid for process in self.desktop.processes})

@@ -1,0 +1,455 @@
+"""The built kvadrel on a real X server, driven by keystrokes and clicks, read
+back through the accessibility bus. Each class is one run of the program; its
+cases run in the order of their numbers and share that run's state.
+
+Run with /usr/bin/python3 (Debian's pyatspi lives there):
+    KVADREL=build/kvadrel /usr/bin/python3 tests/system/test_kvadrel.py [Class]"""
+import collections
+import locale
+import os
+import random
+import re
+import subprocess
+import tempfile
+import time
+import unittest
+
+import harness
+from harness import Kvadrel, WEB_ADDRESS, press_close_box, visible_windows, wait_until
+
+FIRST_NUMBERS = ["10", "3", "334", "33", "355", "216", "536", "195", "699", "948"]
+FIRST_GENERATE = ["274", "443", "108", "697", "563", "41", "165", "814", "684", "763"]
+BLANK = [" "] * 10
+PURPLE = (128, 0, 128)
+BLACK = (0, 0, 0)
+
+desktop = None
+
+
+def setUpModule():
+    global desktop
+    desktop = harness.Desktop()
+
+
+def tearDownModule():
+    desktop.close()
+
+
+def numbers(lines):
+    return [int(line) for line in lines]
+
+
+def ascending(lines):
+    return [str(n) for n in sorted(numbers(lines))]
+
+
+def descending(lines):
+    return ascending(lines)[::-1]
+
+
+def average(lines, separator):
+    """The sum over ten, with its one decimal digit when it has one."""
+    whole, tenth = divmod(sum(numbers(lines)), 10)
+    return [f"{whole}{separator}{tenth}" if tenth else str(whole)] + BLANK[1:]
+
+
+def maximum(lines):
+    return [str(max(numbers(lines)))] + BLANK[1:]
+
+
+# The commands on the main window: (name, shortcut, mnemonic, button, menu keys,
+# expected output from the input list). Generate is checked apart: it changes
+# the input list and leaves the output list alone.
+COMMANDS = [
+    ("generate", "ctrl+g", "alt+g", "Generuj", ("alt+a", "g"), None),
+    ("ascending", "ctrl+Insert", "alt+v", "Vzestupně", ("alt+a", "v"), ascending),
+    ("descending", "shift+Insert", "alt+s", "Sestupně", ("alt+a", "s"), descending),
+    ("average", None, "alt+p", "Průměr", ("alt+a", "p"), lambda lines: average(lines, ",")),
+    ("maximum", None, "alt+m", "Maximum", ("alt+a", "m"), maximum),
+]
+WAYS = ["shortcut", "mnemonic", "click", "menu"]
+
+
+class Run(unittest.TestCase):
+    """One program run shared by the cases of a subclass."""
+
+    LANG = "cs_CZ.UTF-8"
+    WRAPPER = ()
+
+    @classmethod
+    def setUpClass(cls):
+        cls.k = Kvadrel(desktop, cls.LANG, wrapper=cls.WRAPPER)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.k.close()
+
+    def wait_for_output(self, expected, what):
+        try:
+            wait_until(lambda: self.k.outputs() == expected, what)
+        except AssertionError:
+            self.assertEqual(self.k.outputs(), expected, what)
+
+    def barrier(self):
+        """Orders the list by a mnemonic and waits for it: by then every
+        earlier key and click has been handled, and every mnemonic's delayed
+        click has fired."""
+        inputs = self.k.inputs()
+        up = self.k.outputs() != ascending(inputs)
+        self.k.focus()
+        self.k.keys("alt+v" if up else "alt+s")
+        self.wait_for_output(ascending(inputs) if up else descending(inputs), "the ordering after the barrier")
+
+    def maximum_window(self):
+        dialogs = wait_until(lambda: self.k.windows("dialog", "Maximum"), "the Maximum window")
+        self.assertEqual(len(dialogs), 1)
+        return dialogs[0]
+
+    def close_maximum(self, way):
+        window_id = wait_until(lambda: visible_windows("Maximum"), "the Maximum window on the screen")[0]
+        if way == "close box":
+            press_close_box(window_id)
+        else:
+            self.k.focus(window_id)
+            self.k.keys("Escape")
+        wait_until(lambda: not self.k.windows("dialog", "Maximum"), "the Maximum window to close")
+
+    def clock(self):
+        return self.k.find(self.k.frame, "label", "Čas").description
+
+    def check_average_and_clock(self, separator):
+        k = self.k
+        k.focus()
+        k.keys("alt+p")
+        self.wait_for_output(average(k.inputs(), separator), "the average")
+        locale.setlocale(locale.LC_TIME, self.LANG)
+        try:
+            earlier = time.time() - 1  # the clock ticks every 100 ms
+            shown = wait_until(self.clock, "the clock's text")
+            now = time.time()
+            expected = {time.strftime("%X", time.localtime(t)) for t in range(int(earlier), int(now) + 1)}
+        finally:
+            locale.setlocale(locale.LC_TIME, "C")
+        self.assertIn(shown, expected)
+
+    def check_closing_with_help_open(self, close):
+        k = self.k
+        k.focus()
+        k.keys("F1")
+        wait_until(lambda: visible_windows("Nápověda"), "the help window")
+        close()
+        self.assertEqual(k.wait_for_exit(), 0)
+
+
+class CzechRun(Run):
+    LANG = "cs_CZ.UTF-8"
+
+    def test_1_startup_showsTheFirstNumbersInAFixedWindow(self):
+        k = self.k
+        self.assertEqual(k.inputs(), FIRST_NUMBERS)
+        self.assertEqual(k.outputs(), BLANK)
+        self.assertEqual(visible_windows("Nápověda") + visible_windows("Maximum"), [])
+        client = k.frame[0]  # the area below the menu bar
+        box = client.queryComponent().getExtents(0)
+        self.assertEqual((box.width, box.height), (410, 248))
+        connection, window = harness.x_window(k.window)
+        hints = window.get_wm_normal_hints()
+        geometry = window.get_geometry()
+        connection.close()
+        # A window manager sizes a window only between these bounds.
+        self.assertEqual((hints.min_width, hints.min_height), (geometry.width, geometry.height))
+        self.assertEqual((hints.max_width, hints.max_height), (geometry.width, geometry.height))
+        self.assertEqual(geometry.width, 410)
+
+    def test_2_commands_byEveryWay_showTheirResults(self):
+        k = self.k
+        generated = 0
+        for way in WAYS:
+            for name, shortcut, mnemonic, button, menu, expected in COMMANDS:
+                if way == "shortcut" and not shortcut:
+                    continue
+                with self.subTest(command=name, way=way):
+                    inputs, outputs = k.inputs(), k.outputs()
+                    k.focus()
+                    if way == "click":
+                        k.click(k.button(button))
+                    else:
+                        k.keys(*{"shortcut": [shortcut], "mnemonic": [mnemonic], "menu": menu}[way])
+                    if name == "generate":
+                        changed = wait_until(lambda: k.inputs() != inputs and k.inputs(), "new numbers")
+                        if generated == 0:
+                            self.assertEqual(changed, FIRST_GENERATE)
+                        generated += 1
+                        self.assertEqual(len(changed), 10)
+                        self.assertTrue(all(0 <= n <= 999 for n in numbers(changed)), changed)
+                        self.assertEqual(k.outputs(), outputs)
+                        continue
+                    if name == "maximum":
+                        labels = [child.name for child in self.maximum_window()]
+                        self.assertEqual(labels, ["Maximum:", maximum(inputs)[0]])
+                        self.close_maximum("Escape")
+                    self.wait_for_output(expected(inputs), name)
+                    self.assertEqual(k.inputs(), inputs, "only Generate changes the input list")
+
+    def test_3_averageAndClock_useCzechFormats(self):
+        self.check_average_and_clock(",")
+
+    def test_4_maximumWindow_blocksTheMainWindowUntilClosed(self):
+        k = self.k
+        inputs = k.inputs()
+        k.focus()
+        k.keys("alt+m")
+        self.assertEqual([child.name for child in self.maximum_window()], ["Maximum:", maximum(inputs)[0]])
+        self.assertEqual(len(visible_windows("Maximum")), 1)
+        k.focus()  # even with the keyboard on the main window
+        k.keys("ctrl+g", "alt+g", "ctrl+Insert")
+        k.click(k.button("Generuj"))
+        ticked = self.clock()
+        wait_until(lambda: self.clock() != ticked, "the clock to tick behind the Maximum window")
+        self.close_maximum("close box")
+        self.barrier()
+        self.assertEqual(k.inputs(), inputs)
+
+    def colours(self):
+        """The background and the text colour of each list, from the screen:
+        the commonest pixel and the pixel farthest from it."""
+        harness.xdotool("mousemove", "--sync", "0", "0")  # the pointer off the lists
+        result = []
+        for memo in (self.k.input, self.k.output):
+            box = memo.queryComponent().getExtents(0)
+            pixels = [p for row in harness.screenshot(box.x, box.y, box.width, box.height) for p in row]
+            background = collections.Counter(pixels).most_common(1)[0][0]
+            ink = max(pixels, key=lambda p: sum(abs(a - b) for a, b in zip(p, background)))
+            result.append((background, ink))
+        return result
+
+    def test_5_colour_appliesTheChosenItemOnly(self):
+        k = self.k
+        colour_box = k.find(k.frame, "combo box", None)
+        field = k.find(colour_box, "text", None)
+        start = self.colours()
+        self.assertEqual([ink for _, ink in start], [BLACK, BLACK])
+        k.focus()
+        k.keys("alt+b")  # "Barva" stands in the box: no item is chosen
+        self.barrier()
+        self.assertEqual(self.colours(), start)
+
+        k.click(field)
+        k.keys(*["Down"] * 6)
+        self.assertEqual(k.text(field), "F - fialová")
+        k.keys("alt+b")
+        purple = [(background, PURPLE) for background, _ in start]
+        wait_until(lambda: self.colours() == purple, "purple lists")
+
+        k.click(field)
+        k.keys("Up")  # "T - modro-zelená", chosen but not applied
+        self.barrier()
+        self.assertEqual(self.colours(), purple)
+        k.click(field)
+        k.keys("ctrl+a", "x", "y")  # a text that is no item
+        self.assertEqual(k.text(field), "xy")
+        k.keys("alt+b")
+        self.barrier()
+        self.assertEqual(self.colours(), purple)
+        self.assertEqual(colour_box[0].childCount, 7)
+
+    def test_6_konec_endsTheProgramWithHelpOpen(self):
+        def konec():
+            self.k.focus()
+            self.k.keys("alt+k")
+
+        self.check_closing_with_help_open(konec)
+
+
+HELP_LINES = {
+    0: "Aplikace:   Kvadrel",
+    5: "",
+    6: 'Návod:     1) Stiskněte tlačítko "Generuj" -> Je vypsáno 10 číslic',
+    7: " " * 21 + "od  0 do 999",
+    8: " " * 17 + '2) Stiskněte tlačítko "Sestupně" -> Čísla jsou v druhém ',
+    9: " " * 21 + "MemoBoxu setřízené",
+    10: " " * 17 + '3) Stiskněte tlačítko "Vzestupně" -> Čísla jsou v druhém ',
+    11: " " * 21 + "MemoBoxu setřízené",
+    12: " " * 17 + "4) Zvolte barvu (C = černá, H = hnědá, Z = zelená,",
+    13: " " * 21 + "O = olovová, T = modro-zelená, F = fialová,",
+    14: " " * 21 + 'M = Tmavě modrá ) a stiskněte tlačítko "Barva"',
+    15: " " * 21,
+}
+
+
+def execs(strace_log):
+    """(program, arguments) of each execve that strace saw."""
+    calls = []
+    with open(strace_log) as log:
+        for line in log:
+            found = re.search(r'execve\("([^"]*)", \[(.*)\], 0x', line)
+            if found:
+                calls.append((found[1], re.findall(r'"((?:[^"\\]|\\.)*)"', found[2])[1:]))
+    return calls
+
+
+class CRun(Run):
+    """A run under the C locale; strace writes every program it starts to the
+    run's standard error."""
+
+    LANG = "C"
+    WRAPPER = ("strace", "-f", "-qq", "--seccomp-bpf", "-e", "trace=execve", "-s", "1000")
+
+    def test_1_averageAndClock_useTheCFormats(self):
+        self.check_average_and_clock(".")
+
+    def open_help(self):
+        self.k.focus()
+        self.k.keys("F1")
+        dialog = wait_until(lambda: self.k.windows("dialog", "Nápověda"), "the help window")[0]
+        return dialog, wait_until(lambda: visible_windows("Nápověda"), "the help window on the screen")[0]
+
+    def test_2_help_showsSixteenLinesOnceAndHides(self):
+        k = self.k
+        dialog, window_id = self.open_help()
+        lines = k.lines(k.find(dialog, "text", None))
+        self.assertEqual(len(lines), 16)
+        self.assertEqual({n: lines[n] for n in HELP_LINES}, HELP_LINES)
+        self.assertTrue(lines[1].startswith("Autor:" + " " * 8), lines[1])
+        for n in (2, 3, 4):
+            self.assertRegex(lines[n], r"^ {17}\S")
+        self.assertIn(WEB_ADDRESS, lines[4])
+        self.open_help()
+        self.assertEqual((len(k.windows("dialog", "Nápověda")), len(visible_windows("Nápověda"))), (1, 1))
+
+        lists = k.inputs(), k.outputs()
+        hides = {
+            "Alt+Z": lambda window_id: k.keys("alt+z"),
+            "Esc": lambda window_id: k.keys("Escape"),
+            "Enter": lambda window_id: k.keys("Return"),
+            "Zpět": lambda window_id: k.click(k.button("Zpět", dialog)),
+            "close box": press_close_box,
+        }
+        for way, hide in hides.items():
+            with self.subTest(way=way):
+                _, window_id = self.open_help()
+                k.focus(window_id)
+                hide(window_id)
+                wait_until(lambda: not visible_windows("Nápověda"), "the help window to hide")
+                self.assertEqual((k.inputs(), k.outputs()), lists)
+
+    def test_3_web_opensTheAddressAsOneArgumentWithoutAShell(self):
+        k = self.k
+        k.focus()
+        k.keys("F2")
+        wait_until(lambda: len(k.web_calls()) == 1, "xdg-open from F2")
+        dialog, window_id = self.open_help()
+        k.click(k.button("Web", dialog))
+        wait_until(lambda: len(k.web_calls()) == 2, "xdg-open from the help window's button")
+        k.focus(window_id)
+        k.keys("alt+w")
+        wait_until(lambda: len(k.web_calls()) == 3, "xdg-open from Alt+W")
+        self.assertEqual(k.web_calls(), [[WEB_ADDRESS]] * 3)
+        started = execs(k.stderr.name)
+        self.assertEqual(os.path.basename(started[0][0]), "kvadrel")
+        self.assertEqual([(os.path.basename(program), args) for program, args in started[1:]],
+                         [("xdg-open", [WEB_ADDRESS])] * 3, "xdg-open is started directly, by no shell")
+        press_close_box(window_id)
+
+    def test_4_closeBox_endsTheProgramWithHelpOpen(self):
+        self.check_closing_with_help_open(lambda: press_close_box(self.k.window))
+
+
+def free_display():
+    number = 1999
+    while os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
+        number -= 1
+    return f":{number}"
+
+
+class NoDisplay(unittest.TestCase):
+    def test_withoutADisplay_saysSoOnOneLineAndEndsWithStatus1(self):
+        base = {name: value for name, value in os.environ.items()
+                if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        for case, extra in [("unset", {}), ("absent", {"DISPLAY": free_display()})]:
+            with self.subTest(display=case), tempfile.TemporaryDirectory() as workdir:
+                ran = subprocess.run([os.path.abspath(harness.KVADREL)], env={**base, **extra}, cwd=workdir,
+                                     capture_output=True, text=True, timeout=harness.TIMEOUT)
+                self.assertEqual(ran.returncode, 1, ran.stderr)  # a signal would be negative
+                self.assertRegex(ran.stderr, r"\Akvadrel: [^\n]*DISPLAY[^\n]*\n\Z")
+                self.assertEqual(ran.stdout, "")
+                self.assertEqual(os.listdir(workdir), [], "no core file")
+
+
+# Storm keys: shortcuts, mnemonics (not Alt+K, nor the letter k, which ends the
+# program from the menu bar), letters, digits and moving keys.
+STORM_KEYS = (["ctrl+g", "ctrl+Insert", "shift+Insert", "F1", "F2", "Tab", "shift+Tab", "Return", "Escape",
+               "space", "Up", "Down", "BackSpace", "ctrl+v", "ctrl+a"]
+              + [f"alt+{c}" for c in "gvspmbanzw"] + [c for c in "abcdefghijlmnopqrstuvwxyz0123456789"])
+STORM_EVENTS = 3000
+STORM_BATCH = 60
+
+
+class Storm(Run):
+    """Thousands of random keys and clicks; the program must stay whole."""
+
+    closed = collections.Counter()
+
+    def close_secondary_windows(self):
+        for title in ("Maximum", "Nápověda"):
+            for window_id in visible_windows(title):
+                press_close_box(window_id)
+                self.closed[title] += 1
+
+    def batch(self, rng, client):
+        """One xdotool command line of random keys and clicks in the client area."""
+        commands, typing = [], False
+        for _ in range(STORM_BATCH):
+            if rng.random() < 0.15:
+                x = client.x + rng.randrange(client.width)
+                y = client.y + rng.randrange(client.height)
+                commands += ["mousemove", str(x), str(y), "click", "1"]
+                typing = False
+                continue
+            if not typing:
+                commands += ["key", "--delay", "8"]
+                typing = True
+            commands.append(rng.choice(STORM_KEYS))
+        return commands
+
+    def calm(self):
+        self.close_secondary_windows()
+        return not visible_windows("Maximum") and not visible_windows("Nápověda")
+
+    def test_storm_leavesTenNumbersAndAMeaningfulOutput(self):
+        k = self.k
+        seed = int(os.environ.get("KVADREL_STORM_SEED", random.randrange(1 << 30)))
+        print(f"storm seed {seed}")
+        rng = random.Random(seed)
+        client = k.frame[0].queryComponent().getExtents(0)
+        for _ in range(STORM_EVENTS // STORM_BATCH):
+            self.assertIsNone(k.process.poll(), "kvadrel ended during the storm")
+            self.close_secondary_windows()
+            k.focus()
+            harness.xdotool(*self.batch(rng, client))
+        wait_until(self.calm, "the Maximum and help windows to close")
+        print(f"storm closed {dict(self.closed)}, opened the web page {len(k.web_calls())} times")
+
+        self.assertIsNone(k.process.poll(), "kvadrel ended during the storm")
+        inputs, outputs = k.inputs(), k.outputs()
+        self.assertEqual(len(inputs), 10, inputs)
+        self.assertTrue(all(re.fullmatch(r"0|[1-9]\d{0,2}", line) for line in inputs), inputs)
+        self.assertEqual(len(outputs), 10, outputs)
+        ordered = all(re.fullmatch(r"0|[1-9]\d{0,2}", line) for line in outputs) and (
+            ascending(outputs) == outputs or descending(outputs) == outputs)
+        figure = re.fullmatch(r"(0|[1-9]\d{0,2})(,\d)?", outputs[0]) and outputs[1:] == BLANK[1:]
+        self.assertTrue(outputs == BLANK or ordered or figure, outputs)
+        colour_box = k.find(k.frame, "combo box", None)
+        self.assertEqual(colour_box[0].childCount, 7)
+
+        def orders():  # a mnemonic's late click may open the Maximum window once more
+            self.calm()
+            k.focus()
+            k.keys("ctrl+Insert")
+            return k.outputs() == ascending(k.inputs())
+
+        wait_until(orders, "the ordering after the storm")
+
+if __name__ == "__main__":
+    harness.in_own_session_bus()
+    unittest.main(verbosity=2, warnings="ignore")  # pyatspi's deprecations are not ours
