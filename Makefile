@@ -1,6 +1,8 @@
 # make run   installs what is missing, builds and starts Kvadrel
 # make test  installs what is missing, builds and runs every test
-.PHONY: all deps configure build run test clean
+# make bench builds in release mode and measures Kvadrel against a bare Qt
+#            window (about 12 minutes); SOAK=1 adds the soak (10 minutes more)
+.PHONY: all deps configure build run test clean bench
 
 all: build
 
@@ -21,5 +23,13 @@ run: build
 test: build
 	ctest --preset default
 
+bench:
+	@scripts/install-deps --bench
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j 2
+	@cmake -S bench -B build-bench >/dev/null
+	@cmake --build build-bench -j 2
+	/usr/bin/python3 bench/bench.py $(if $(SOAK),--soak)
+
 clean:
-	rm -rf build build-release build-sanitize
+	rm -rf build build-release build-sanitize build-bench
