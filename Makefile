@@ -26,9 +26,9 @@ test: build
 bench:
 	@scripts/install-deps --bench
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j 2
+	@cmake --build --preset release -j 2 >/dev/null
 	@cmake -S bench -B build-bench >/dev/null
-	@cmake --build build-bench -j 2
+	@cmake --build build-bench -j 2 >/dev/null
 	/usr/bin/python3 bench/bench.py $(if $(SOAK),--soak)
 
 clean:

@@ -241,6 +241,22 @@ def keystroke_times(screen, env, presses):
     return times
 
 
+def press_until(screen, target, keys, event_type):
+    """Gives `target` the focus and presses `keys` until a top-level window is
+    mapped or unmapped; returns that window. A keystroke that comes while a
+    dialog is still opening or closing can be lost, so it is repeated."""
+    for attempt in range(1, 6):
+        screen.focus(target)
+        time.sleep(0.01 * attempt)
+        screen.drain()
+        screen.key(*keys)
+        deadline = now() + 1
+        while (event := screen.next_event(deadline)) is not None:
+            if event.type == event_type and event.event == screen.root:
+                return event.window
+    raise SystemExit(f"bench: {'+'.join(keys)} opened or closed no window")
+
+
 def soak(screen, env, minutes, commands):
     """Kvadrel's resident memory at start, after `minutes` of ticking, after
     ten of each command (caches and dialogs warmed), and after `commands` of
@@ -267,15 +283,9 @@ def soak(screen, env, minutes, commands):
                         time.sleep(0.02)
             for keys in dialogs:
                 for _ in range(count):
-                    screen.drain()
-                    screen.key(*keys)
-                    if screen.wait_for_map(now() + 5) is None:
-                        raise SystemExit(f"bench: {'+'.join(keys)} opened no window")
-                    screen.key("Escape")
-                    deadline = now() + 5
-                    while (event := screen.next_event(deadline)) is not None and event.type != X.UnmapNotify:
-                        pass
-                    screen.focus(window)
+                    dialog = press_until(screen, window, keys, X.MapNotify)
+                    press_until(screen, dialog, ("Escape",), X.UnmapNotify)
+                screen.focus(window)
             time.sleep(2)  # let the queued keystrokes be handled
 
         run(10)
@@ -330,6 +340,8 @@ def table(results, runs, keystrokes):
     verdicts = []
     for title, field, scale, digits, goal in rows:
         k, q = median(results["kvadrel"][field]), median(results["qt"][field])
+        if k is None or q is None:
+            continue  # not measured in this run
         ratio = k / q if q else float("inf")
         met = ratio <= goal
         verdicts.append((title, ratio, goal, met))
@@ -391,6 +403,9 @@ def main():
         print(f"bench: {args.presses} Ctrl+Ins presses", flush=True)
         keystrokes = keystroke_times(screen, env, args.presses) if args.presses else []
 
+        if args.soak:
+            print(f"bench: soak, {args.soak_minutes:g} min of ticking and {args.soak_commands} of each command",
+                  flush=True)
         soaked = soak(screen, env, args.soak_minutes, args.soak_commands) if args.soak else None
     finally:
         screen.close()
@@ -435,10 +450,27 @@ def write_doc(args, lines, verdicts, soaked, started, load_before, load_after):
                  "| when | resident (MiB) |", "|---|---:|"]
         text += [f"| {label} | {value / MIB:.2f} |" for label, value in soaked]
         text += ["", f"Growth while ticking: {(soaked[1][1] - base) / MIB:+.2f} MiB; "
-                     f"over the commands: {(soaked[3][1] - warm) / MIB:+.2f} MiB (goal: at most 1 MiB each)."]
+                     f"over the commands: {(soaked[3][1] - warm) / MIB:+.2f} MiB (goal: at most 1 MiB each); "
+                     f"from the start to the end: {(soaked[3][1] - base) / MIB:+.2f} MiB."]
     else:
         text += ["", "## Soak", "", "Not part of this run; `make bench SOAK=1` adds it."]
-    text += ["", "## How it is measured", "",
+    text += ["", "## What Kvadrel adds at start-up", "",
+             "Measured once by hand on 14 December 2026, not by `make bench`: instructions executed up to "
+             "the main window's map request (`valgrind --tool=callgrind --dump-before=xcb_map_window`). "
+             "The bare Qt window: 66.0 M. Kvadrel: 86.6 M, of which 5.5 M went to sizing the hidden Maximum "
+             "window's caption label, which loaded a bold italic face nothing on the main window uses; "
+             "the label now sizes itself when that window is shown, which leaves 81.0 M. Most of the rest "
+             "is font matching (39.0 M against 30.1 M): the window descriptions ask for Arial, MS Sans Serif "
+             "and Comic Sans MS first, which Debian does not have, so fontconfig sorts fallbacks for each, and "
+             "the fonts are resolved twice, at the descriptions' point sizes in `setupUi` and again at the "
+             "designed pixel heights; filling the lists takes 2.4 M, the icon 2.3 M, the hidden help window "
+             "1.4 M. In wall-clock time this shows little, because loading libraries and the round trips to "
+             "the X server, which cost both programs the same, make up much of start-up.",
+             "",
+             "Idle, both programs format the time and set the label's text on every tick; Kvadrel formats "
+             "with `strftime`, the bare window with `QTime::toString` and a format string, which costs it a "
+             "little more.",
+             "", "## How it is measured", "",
              "- Each program runs under its own Xvfb with no window manager, `LANG=cs_CZ.UTF-8`, "
              "`QT_QPA_PLATFORM=xcb` and no session bus (so no accessibility bridge), "
              "launched by the bench script with `subprocess.Popen`.",
