@@ -1,7 +1,7 @@
 # make run   installs what is missing, builds and starts Kvadrel
 # make test  installs what is missing, builds and runs every test
 # make bench builds in release mode and measures Kvadrel against a bare Qt
-#            window (about 12 minutes); SOAK=1 adds the soak (10 minutes more)
+#            window (about 12 minutes); SOAK=1 adds the soak (about 15 minutes more)
 .PHONY: all deps configure build run test clean bench
 
 all: build

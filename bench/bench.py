@@ -98,7 +98,7 @@ class Screen:
         while self.display.pending_events():
             self.display.next_event()
 
-    def wait_for_map(self, deadline, pid=None):
+    def wait_for_map(self, deadline):
         while (event := self.next_event(deadline)) is not None:
             if event.type == X.MapNotify and event.event == self.root and not event.override:
                 return event.window
@@ -353,6 +353,9 @@ def table(results, runs, keystrokes):
             values = results.get(floor, {}).get(field)
             cells.append(f"{median(values) * scale:.{digits}f}" if values else "—")
         lines.append("| " + " | ".join(cells) + " |")
+    pairs = [k / q for k, q in zip(results["kvadrel"]["startup"], results["qt"]["startup"])]
+    if pairs:
+        verdicts.append(("paired", median(pairs), None, None))
     if keystrokes:
         lines.append(f"| Ctrl+Ins to output list repainted (ms, {len(keystrokes)} presses) | "
                      f"{median(keystrokes):.2f}{spread(keystrokes, 1.0, 2)} | — | — | — | | — | — |")
@@ -361,8 +364,8 @@ def table(results, runs, keystrokes):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--startup-runs", type=int, default=30,
-                        help="launches of each program for start-up and peak memory (default 30)")
+    parser.add_argument("--startup-runs", type=int, default=60,
+                        help="launches of each program for start-up and peak memory (default 60)")
     parser.add_argument("--idle-runs", type=int, default=8,
                         help="of those, launches that also measure idle CPU (default 8)")
     parser.add_argument("--idle-seconds", type=float, default=30)
@@ -437,7 +440,12 @@ def write_doc(args, lines, verdicts, soaked, started, load_before, load_after):
         "",
     ]
     for title, ratio, goal, met in verdicts:
-        if not met:
+        if title == "paired":
+            text.append(f"Start-up, paired: the median of the {args.startup_runs} ratios of one Kvadrel launch "
+                        f"to the bare Qt launch beside it is {ratio:.2f}; under shared cores, a second "
+                        "estimate of the same ratio.")
+            text.append("")
+        elif not met:
             text.append(f"- Missed: {title.split(',')[0]}: {ratio:.2f} times the bare Qt window, goal {goal:.2f}.")
     if soaked:
         base = soaked[0][1]
