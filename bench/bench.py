@@ -475,9 +475,14 @@ def write_doc(args, lines, verdicts, soaked, started, load_before, load_after):
              "1.4 M. In wall-clock time this shows little, because loading libraries and the round trips to "
              "the X server, which cost both programs the same, make up much of start-up.",
              "",
-             "Idle, both programs format the time and set the label's text on every tick; Kvadrel formats "
-             "with `strftime`, the bare window with `QTime::toString` and a format string, which costs it a "
-             "little more.",
+             "Three full runs of `make bench` here on 14 December 2026 gave start-up ratios of 1.03, 1.15 "
+             "(30 launches each) and 0.98 (60 launches): on this shared machine the 1.10 goal lies within the "
+             "noise, and the instruction counts above are the steadier guide.",
+             "",
+             "Idle, both programs format the time and set the label's text on every tick. Kvadrel's figure "
+             "came out below the bare window's in every run (0.80 to 0.91 of it); the two format the time "
+             "differently (`strftime` against `QTime::toString` with a format string), which was not "
+             "profiled further.",
              "", "## How it is measured", "",
              "- Each program runs under its own Xvfb with no window manager, `LANG=cs_CZ.UTF-8`, "
              "`QT_QPA_PLATFORM=xcb` and no session bus (so no accessibility bridge), "
