@@ -2,7 +2,9 @@
 # make test  installs what is missing, builds and runs every test
 # make package       builds the release and the Debian package kvadrel_VERSION_ARCH.deb
 # make screenshots   draws the pictures in docs/screenshots/ on a private Xvfb
-.PHONY: all deps configure build sanitize run test clean package screenshots
+# make bench builds in release mode and measures Kvadrel against a bare Qt
+#            window (about 12 minutes); SOAK=1 adds the soak (about 15 minutes more)
+.PHONY: all deps configure build sanitize run test clean package screenshots bench
 
 all: build
 
@@ -40,5 +42,13 @@ package: deps
 screenshots: build
 	scripts/screenshots build/kvadrel docs/screenshots
 
+bench:
+	@scripts/install-deps --bench
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j 2 >/dev/null
+	@cmake -S bench -B build-bench >/dev/null
+	@cmake --build build-bench -j 2 >/dev/null
+	/usr/bin/python3 bench/bench.py $(if $(SOAK),--soak)
+
 clean:
-	rm -rf build build-release build-sanitize
+	rm -rf build build-release build-sanitize build-bench

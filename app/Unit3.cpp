@@ -12,7 +12,15 @@ TForm3::TForm3()
         | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     move(192, 107);
-    ui.Label1->adjustSize(); // the caption label sizes itself to its text
     vcl::SetFontColor(ui.Label1, vcl::clPurple);
     vcl::SetFontColor(ui.lMax, vcl::clRed);
+}
+
+// The caption label sizes itself to its text when the window is shown,
+// not at start-up: measuring it loads a font that nothing else on the main
+// window uses.
+void TForm3::showEvent(QShowEvent* event)
+{
+    ui.Label1->adjustSize();
+    QDialog::showEvent(event);
 }

@@ -13,6 +13,9 @@ public:
     Q_DISABLE_COPY_MOVE(TForm3)
 
     Ui::TForm3 ui;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 extern TForm3* Form3;

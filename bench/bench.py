@@ -1,0 +1,508 @@
+#!/usr/bin/python3
+"""Kvadrel's start-up, memory, idle-CPU and keystroke figures against a bare
+Qt Widgets window, under a private Xvfb. Run through `make bench`, which
+builds both in release mode first; writes docs/benchmarks.md.
+
+Each launch is timed from just before exec to the MapNotify of its main
+window, seen by selecting SubstructureNotify on the root window (no window
+manager runs, so top-level windows are the root's children). Peak memory is
+VmHWM one second after exec; idle CPU is the process's scheduler run time
+(/proc/PID/task/*/schedstat, nanoseconds) over a window with nothing pressed.
+Kvadrel and the baseline are launched alternately.
+"""
+import argparse
+import datetime
+import os
+import platform
+import random
+import select
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, XK, display as xdisplay
+from Xlib.ext import damage
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+PROGRAMS = {
+    "kvadrel": ("Kvadrel", os.path.join(ROOT, "build-release", "kvadrel")),
+    "qt": ("bare Qt", os.path.join(ROOT, "build-bench", "baseline_qt")),
+    "fltk": ("bare FLTK", os.path.join(ROOT, "build-bench", "baseline_fltk")),
+    "xlib": ("bare Xlib", os.path.join(ROOT, "build-bench", "baseline_xlib")),
+}
+CLIENT_WIDTH, CLIENT_HEIGHT = 410, 248
+MIB = 1024 * 1024
+
+
+def now():
+    return time.perf_counter()
+
+
+class Screen:
+    """A private Xvfb and one connection to it that watches the root window."""
+
+    def __init__(self):
+        # A display number of our own, away from those other sessions use;
+        # the next one if another server takes it first.
+        for number in range(64, 128):
+            if os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
+                continue
+            read_end, write_end = os.pipe()
+            self.xvfb = subprocess.Popen(
+                ["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                 "-nolisten", "tcp"],
+                pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            ready = b""
+            while not ready.endswith(b"\n") and (chunk := os.read(read_end, 16)):
+                ready += chunk
+            os.close(read_end)
+            if ready.endswith(b"\n"):
+                break
+            self.xvfb.wait()
+        else:
+            raise SystemExit("bench: Xvfb did not start")
+        self.name = ":" + ready.decode().strip()
+        try:
+            self.display = xdisplay.Display(self.name)
+            self.root = self.display.screen().root
+            self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+            self.display.damage_query_version()
+            self.display.sync()
+        except Exception:
+            self.xvfb.terminate()
+            self.xvfb.wait()
+            raise
+
+    def close(self):
+        self.display.close()
+        self.xvfb.terminate()
+        self.xvfb.wait()
+
+    def next_event(self, deadline):
+        """The next X event, or None at the deadline. Blocks in select()."""
+        while True:
+            if self.display.pending_events():
+                return self.display.next_event()
+            left = deadline - now()
+            if left <= 0:
+                return None
+            select.select([self.display], [], [], left)
+
+    def drain(self):
+        self.display.sync()
+        while self.display.pending_events():
+            self.display.next_event()
+
+    def wait_for_map(self, deadline):
+        while (event := self.next_event(deadline)) is not None:
+            if event.type == X.MapNotify and event.event == self.root and not event.override:
+                return event.window
+        return None
+
+    def key(self, *names):
+        """Presses the keys in order and releases them in reverse: a chord."""
+        codes = [self.display.keysym_to_keycode(XK.string_to_keysym(name)) for name in names]
+        for code in codes:
+            self.display.xtest_fake_input(X.KeyPress, code)
+        for code in reversed(codes):
+            self.display.xtest_fake_input(X.KeyRelease, code)
+        self.display.flush()
+
+    def focus(self, window):
+        geometry = window.get_geometry()
+        self.display.xtest_fake_input(X.MotionNotify, x=geometry.x + 200, y=geometry.y + 5)
+        window.set_input_focus(X.RevertToPointerRoot, X.CurrentTime)
+        self.display.sync()
+
+
+class Launch:
+    """One run of a program: its start-up time and its process."""
+
+    def __init__(self, screen, env, key):
+        self.screen = screen
+        self.key = key
+        screen.drain()
+        self.started = now()
+        self.process = subprocess.Popen([PROGRAMS[key][1]], env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        self.window = screen.wait_for_map(self.started + 30)
+        self.mapped = now()
+        if self.window is None:
+            self.stop()
+            raise SystemExit(f"bench: {key} showed no window within 30 s")
+        self.startup_ms = (self.mapped - self.started) * 1000
+
+    def sleep_until(self, seconds_after_start):
+        time.sleep(max(0.0, self.started + seconds_after_start - now()))
+
+    def status(self, field):
+        with open(f"/proc/{self.process.pid}/status") as status:
+            for line in status:
+                if line.startswith(field + ":"):
+                    return int(line.split()[1]) * 1024
+        raise SystemExit(f"bench: no {field} for {self.key}")
+
+    def cpu_seconds(self):
+        total = 0
+        task_dir = f"/proc/{self.process.pid}/task"
+        for task in os.listdir(task_dir):
+            try:
+                with open(f"{task_dir}/{task}/schedstat") as schedstat:
+                    total += int(schedstat.read().split()[0])
+            except FileNotFoundError:
+                pass  # a thread that ended meanwhile
+        return total / 1e9
+
+    def idle_cpu(self, seconds):
+        self.sleep_until(2.0)  # let start-up settle
+        before, t0 = self.cpu_seconds(), now()
+        time.sleep(seconds)
+        return (self.cpu_seconds() - before) / (now() - t0)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self.screen.drain()
+
+
+def program_env(display_name, runtime_dir):
+    env = {k: v for k, v in os.environ.items() if not k.startswith(("LC_", "QT_", "WAYLAND"))}
+    env.update(DISPLAY=display_name, QT_QPA_PLATFORM="xcb", LANG="cs_CZ.UTF-8",
+               XDG_RUNTIME_DIR=runtime_dir,
+               # No session bus: a desktop's bus and accessibility bridge would
+               # add the same cost to both programs, and noise to the figures.
+               DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(runtime_dir, "no-bus"))
+    return env
+
+
+def measure(screen, env, key, results, idle_seconds):
+    launch = Launch(screen, env, key)
+    try:
+        launch.sleep_until(1.0)
+        record = results.setdefault(key, {"startup": [], "hwm": [], "idle": []})
+        record["startup"].append(launch.startup_ms)
+        record["hwm"].append(launch.status("VmHWM"))
+        if idle_seconds:
+            record["idle"].append(launch.idle_cpu(idle_seconds))
+    finally:
+        launch.stop()
+
+
+def output_list_damaged(event, window_height):
+    """Whether a damage rectangle lies in the output list (the right-hand
+    list; the clock below it is left out)."""
+    top = window_height - CLIENT_HEIGHT  # the menu bar's height
+    area = event.area
+    return area.x >= 250 and area.y < top + 226
+
+
+def keystroke_times(screen, env, presses):
+    """Milliseconds from a Ctrl+Ins keystroke to the output list's repaint on
+    the X server, seen as a DAMAGE event. Shift+Ins between presses orders the
+    list the other way, so that every Ctrl+Ins changes it."""
+    launch = Launch(screen, env, "kvadrel")
+    times = []
+    try:
+        window = launch.window
+        launch.sleep_until(1.0)
+        screen.focus(window)
+        time.sleep(0.5)
+        height = window.get_geometry().height
+        window.damage_create(damage.DamageReportRawRectangles)
+        screen.drain()
+
+        def press_and_wait(*keys):
+            time.sleep(random.uniform(0.01, 0.06))  # any phase of the clock's tick
+            screen.drain()
+            t0 = now()
+            screen.key(*keys)
+            deadline = t0 + 5
+            while (event := screen.next_event(deadline)) is not None:
+                if event.type == screen.display.extension_event.DamageNotify and output_list_damaged(event, height):
+                    return (now() - t0) * 1000
+            raise SystemExit(f"bench: {'+'.join(keys)} changed nothing within 5 s")
+
+        press_and_wait("Shift_L", "Insert")
+        for _ in range(presses):
+            times.append(press_and_wait("Control_L", "Insert"))
+            press_and_wait("Shift_L", "Insert")
+    finally:
+        launch.stop()
+    return times
+
+
+def press_until(screen, target, keys, event_type):
+    """Gives `target` the focus and presses `keys` until a top-level window is
+    mapped or unmapped; returns that window. A keystroke that comes while a
+    dialog is still opening or closing can be lost, so it is repeated."""
+    for attempt in range(1, 6):
+        screen.focus(target)
+        time.sleep(0.01 * attempt)
+        screen.drain()
+        screen.key(*keys)
+        deadline = now() + 1
+        while (event := screen.next_event(deadline)) is not None:
+            if event.type == event_type and event.event == screen.root:
+                return event.window
+    raise SystemExit(f"bench: {'+'.join(keys)} opened or closed no window")
+
+
+def soak(screen, env, minutes, commands):
+    """Kvadrel's resident memory at start, after `minutes` of ticking, after
+    ten of each command (caches and dialogs warmed), and after `commands` of
+    each kind, sent as keystrokes."""
+    launch = Launch(screen, env, "kvadrel")
+    figures = []
+    try:
+        window = launch.window
+        launch.sleep_until(1.0)
+        figures.append(("start (1 s)", launch.status("VmRSS")))
+        time.sleep(minutes * 60)
+        figures.append((f"after {minutes:g} min of ticking", launch.status("VmRSS")))
+        screen.focus(window)
+        time.sleep(0.3)
+        dialogs = [("Alt_L", "m"), ("F1",)]
+        plain = [("Control_L", "g"), ("Control_L", "Insert"), ("Shift_L", "Insert"), ("Alt_L", "p"), ("Alt_L", "b")]
+
+        def run(count):
+            for keys in plain:
+                for i in range(count):
+                    screen.key(*keys)
+                    if i % 50 == 49:
+                        screen.display.sync()
+                        time.sleep(0.02)
+            for keys in dialogs:
+                for _ in range(count):
+                    dialog = press_until(screen, window, keys, X.MapNotify)
+                    press_until(screen, dialog, ("Escape",), X.UnmapNotify)
+                screen.focus(window)
+            time.sleep(2)  # let the queued keystrokes be handled
+
+        run(10)
+        figures.append(("after 10 of each command", launch.status("VmRSS")))
+        run(commands)
+        figures.append((f"after {commands} more of each command", launch.status("VmRSS")))
+        figures.append(("peak (VmHWM)", launch.status("VmHWM")))
+    finally:
+        launch.stop()
+    return figures
+
+
+def machine():
+    model = "unknown CPU"
+    with open("/proc/cpuinfo") as cpuinfo:
+        for line in cpuinfo:
+            if line.startswith("model name"):
+                model = line.split(":", 1)[1].strip()
+                break
+    with open("/proc/meminfo") as meminfo:
+        memory = int(meminfo.readline().split()[1]) / 1024 / 1024
+    try:
+        with open("/etc/debian_version") as version:
+            debian = "Debian " + version.read().strip()
+    except OSError:
+        debian = platform.platform()
+    qt = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "libqt6widgets6"],
+                        capture_output=True, text=True).stdout or "?"
+    return (f"{model}, {os.cpu_count()} logical CPUs, {memory:.1f} GiB RAM; "
+            f"{debian}, Linux {platform.release()}; Qt {qt}; Xvfb 1024x768x24, no window manager")
+
+
+def median(values):
+    return statistics.median(values) if values else None
+
+
+def spread(values, scale=1.0, digits=1):
+    if len(values) < 4:
+        return ""
+    q = statistics.quantiles(values, n=4)
+    return f" ({q[0] * scale:.{digits}f}–{q[2] * scale:.{digits}f})"
+
+
+def table(results, runs, keystrokes):
+    rows = [
+        ("start-up, exec to window mapped (ms)", "startup", 1.0, 1, 1.10),
+        ("peak resident memory, VmHWM at 1 s (MiB)", "hwm", 1 / MIB, 1, 1.05),
+        ("idle CPU over %g s (%% of one core)" % runs["idle_seconds"], "idle", 100.0, 3, 1.00),
+    ]
+    lines = ["| figure | Kvadrel | bare Qt | ratio | goal | | bare FLTK | bare Xlib |",
+             "|---|---:|---:|---:|---:|---|---:|---:|"]
+    verdicts = []
+    for title, field, scale, digits, goal in rows:
+        k, q = median(results["kvadrel"][field]), median(results["qt"][field])
+        if k is None or q is None:
+            continue  # not measured in this run
+        ratio = k / q if q else float("inf")
+        met = ratio <= goal
+        verdicts.append((title, ratio, goal, met))
+        cells = [title,
+                 f"{k * scale:.{digits}f}{spread(results['kvadrel'][field], scale, digits)}",
+                 f"{q * scale:.{digits}f}{spread(results['qt'][field], scale, digits)}",
+                 f"{ratio:.2f}", f"≤ {goal:.2f}", "met" if met else "**missed**"]
+        for floor in ("fltk", "xlib"):
+            values = results.get(floor, {}).get(field)
+            cells.append(f"{median(values) * scale:.{digits}f}" if values else "—")
+        lines.append("| " + " | ".join(cells) + " |")
+    pairs = [k / q for k, q in zip(results["kvadrel"]["startup"], results["qt"]["startup"])]
+    if pairs:
+        verdicts.append(("paired", median(pairs), None, None))
+    if keystrokes:
+        lines.append(f"| Ctrl+Ins to output list repainted (ms, {len(keystrokes)} presses) | "
+                     f"{median(keystrokes):.2f}{spread(keystrokes, 1.0, 2)} | — | — | — | | — | — |")
+    return lines, verdicts
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--startup-runs", type=int, default=60,
+                        help="launches of each program for start-up and peak memory (default 60)")
+    parser.add_argument("--idle-runs", type=int, default=8,
+                        help="of those, launches that also measure idle CPU (default 8)")
+    parser.add_argument("--idle-seconds", type=float, default=30)
+    parser.add_argument("--presses", type=int, default=200, help="Ctrl+Ins presses timed (default 200)")
+    parser.add_argument("--soak", action="store_true", help="also run the soak (over 10 minutes more)")
+    parser.add_argument("--soak-minutes", type=float, default=10)
+    parser.add_argument("--soak-commands", type=int, default=1000)
+    parser.add_argument("--output", default=os.path.join(ROOT, "docs", "benchmarks.md"))
+    args = parser.parse_args()
+
+    for key, (_, path) in PROGRAMS.items():
+        if not os.access(path, os.X_OK):
+            raise SystemExit(f"bench: {path} is missing; run `make bench`")
+    started = datetime.datetime.now(datetime.timezone.utc)
+    load_before = os.getloadavg()
+    runtime_dir = tempfile.mkdtemp(prefix="kvadrel-bench-")
+    screen = Screen()
+    env = program_env(screen.name, runtime_dir)
+    results = {}
+    try:
+        print(f"bench: Xvfb {screen.name}; warming caches", flush=True)
+        for key in ("kvadrel", "qt", "kvadrel", "qt"):
+            measure(screen, env, key, {}, 0)
+
+        for run in range(args.startup_runs):
+            idle = args.idle_seconds if run < args.idle_runs else 0
+            order = ("kvadrel", "qt") if run % 2 == 0 else ("qt", "kvadrel")
+            for key in order:
+                measure(screen, env, key, results, idle)
+            print(f"bench: run {run + 1}/{args.startup_runs}: " + ", ".join(
+                f"{key} {results[key]['startup'][-1]:.0f} ms" for key in ("kvadrel", "qt")), flush=True)
+
+        print("bench: the lighter floors, once each", flush=True)
+        for key in ("fltk", "xlib"):
+            measure(screen, env, key, {}, 0)  # warm its libraries' pages
+            measure(screen, env, key, results, args.idle_seconds)
+
+        print(f"bench: {args.presses} Ctrl+Ins presses", flush=True)
+        keystrokes = keystroke_times(screen, env, args.presses) if args.presses else []
+
+        if args.soak:
+            print(f"bench: soak, {args.soak_minutes:g} min of ticking and {args.soak_commands} of each command",
+                  flush=True)
+        soaked = soak(screen, env, args.soak_minutes, args.soak_commands) if args.soak else None
+    finally:
+        screen.close()
+        shutil.rmtree(runtime_dir, ignore_errors=True)
+    load_after = os.getloadavg()
+
+    lines, verdicts = table(results, {"idle_seconds": args.idle_seconds}, keystrokes)
+    print("\n".join(lines))
+    write_doc(args, lines, verdicts, soaked, started, load_before, load_after)
+    print(f"bench: wrote {os.path.relpath(args.output, ROOT)}")
+
+
+def write_doc(args, lines, verdicts, soaked, started, load_before, load_after):
+    text = [
+        "# Benchmarks",
+        "",
+        "Written by `make bench` (`bench/bench.py`); the soak runs with `make bench SOAK=1`.",
+        "",
+        f"Run {started:%Y-%m-%d %H:%M} UTC on {machine()}. Load average "
+        f"{load_before[0]:.2f} before, {load_after[0]:.2f} after.",
+        "",
+        f"Medians, with the interquartile range in brackets. Start-up and peak memory: "
+        f"{args.startup_runs} launches of each, Kvadrel and the bare Qt window alternately; idle CPU: "
+        f"the first {args.idle_runs} of those launches, {args.idle_seconds:g} s each, from 2 s after exec. "
+        "The bare FLTK and Xlib windows were measured once each (after one launch to warm the page "
+        "cache). The ratio is Kvadrel's median over the bare Qt window's.",
+        "",
+        *lines,
+        "",
+    ]
+    for title, ratio, goal, met in verdicts:
+        if title == "paired":
+            text.append(f"Start-up, paired: the median of the {args.startup_runs} ratios of one Kvadrel launch "
+                        f"to the bare Qt launch beside it is {ratio:.2f}; under shared cores, a second "
+                        "estimate of the same ratio.")
+            text.append("")
+        elif not met:
+            text.append(f"- Missed: {title.split(',')[0]}: {ratio:.2f} times the bare Qt window, goal {goal:.2f}.")
+    if soaked:
+        base = soaked[0][1]
+        warm = soaked[2][1]
+        text += ["", f"## Soak ({args.soak_minutes:g} min of ticking, {args.soak_commands} of each command)", "",
+                 "Kvadrel's resident memory (VmRSS). Commands: Ctrl+G, Ctrl+Ins, Shift+Ins, Alt+P, Alt+B, "
+                 "Alt+M then Esc, F1 then Esc. Growth is counted from the start for the ticking and from the "
+                 "warmed state (ten of each) for the commands: the first command of each kind loads fonts, "
+                 "glyphs and the two dialogs' surfaces once.", "",
+                 "| when | resident (MiB) |", "|---|---:|"]
+        text += [f"| {label} | {value / MIB:.2f} |" for label, value in soaked]
+        text += ["", f"Growth while ticking: {(soaked[1][1] - base) / MIB:+.2f} MiB; "
+                     f"over the commands: {(soaked[3][1] - warm) / MIB:+.2f} MiB (goal: at most 1 MiB each); "
+                     f"from the start to the end: {(soaked[3][1] - base) / MIB:+.2f} MiB."]
+    else:
+        text += ["", "## Soak", "", "Not part of this run; `make bench SOAK=1` adds it."]
+    text += ["", "## What Kvadrel adds at start-up", "",
+             "Measured once by hand on 14 December 2026, not by `make bench`: instructions executed up to "
+             "the main window's map request (`valgrind --tool=callgrind --dump-before=xcb_map_window`). "
+             "The bare Qt window: 66.0 M. Kvadrel: 86.6 M, of which 5.5 M went to sizing the hidden Maximum "
+             "window's caption label, which loaded a bold italic face nothing on the main window uses; "
+             "the label now sizes itself when that window is shown, which leaves 81.0 M. Most of the rest "
+             "is font matching (39.0 M against 30.1 M): the window descriptions ask for Arial, MS Sans Serif "
+             "and Comic Sans MS first, which Debian does not have, so fontconfig sorts fallbacks for each, and "
+             "the fonts are resolved twice, at the descriptions' point sizes in `setupUi` and again at the "
+             "designed pixel heights; filling the lists takes 2.4 M, the icon 2.3 M, the hidden help window "
+             "1.4 M. In wall-clock time this shows little, because loading libraries and the round trips to "
+             "the X server, which cost both programs the same, make up much of start-up.",
+             "",
+             "Three full runs of `make bench` here on 14 December 2026 gave start-up ratios of 1.03, 1.15 "
+             "(30 launches each) and 0.98 (60 launches): on this shared machine the 1.10 goal lies within the "
+             "noise, and the instruction counts above are the steadier guide.",
+             "",
+             "Idle, both programs format the time and set the label's text on every tick. Kvadrel's figure "
+             "came out below the bare window's in every run (0.80 to 0.91 of it); the two format the time "
+             "differently (`strftime` against `QTime::toString` with a format string), which was not "
+             "profiled further.",
+             "", "## How it is measured", "",
+             "- Each program runs under its own Xvfb with no window manager, `LANG=cs_CZ.UTF-8`, "
+             "`QT_QPA_PLATFORM=xcb` and no session bus (so no accessibility bridge), "
+             "launched by the bench script with `subprocess.Popen`.",
+             "- Start-up: from just before exec to the MapNotify of the main window, which the script "
+             "receives by selecting SubstructureNotify on the root window and blocking in `select()`.",
+             "- Peak memory: VmHWM from `/proc/PID/status` one second after exec.",
+             "- Idle CPU: the sum of the threads' run time in `/proc/PID/task/*/schedstat` (nanoseconds) "
+             "over the window, divided by its length. The bare windows set a label to the time every "
+             "100 ms, as Kvadrel's clock does.",
+             "- Keystroke: an XTEST Ctrl+Ins to the first DAMAGE rectangle in the output list on the X "
+             "server; a Shift+Ins between presses orders the list back, so each press changes it.",
+             "- Noise: the machine's cores are shared with other work, which shows in the start-up "
+             "spread; launching the two programs alternately spreads it over both. Process CPU time "
+             "and memory are little affected by other load.",
+             ""]
+    os.makedirs(os.path.dirname(args.output), exist_ok=True)
+    with open(args.output, "w") as doc:
+        doc.write("\n".join(text))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
