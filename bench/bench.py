@@ -475,8 +475,8 @@ def write_doc(args, lines, verdicts, soaked, started, load_before, load_after):
              "1.4 M. In wall-clock time this shows little, because loading libraries and the round trips to "
              "the X server, which cost both programs the same, make up much of start-up.",
              "",
-             "Three full runs of `make bench` here on 14 December 2026 gave start-up ratios of 1.03, 1.15 "
-             "(30 launches each) and 0.98 (60 launches): on this shared machine the 1.10 goal lies within the "
+             "Four full runs of `make bench` here on 14 December 2026 gave start-up ratios of 1.03, 1.15 "
+             "(30 launches each), 0.98 and 1.05 (60 launches): on this shared machine the 1.10 goal lies within the "
              "noise, and the instruction counts above are the steadier guide.",
              "",
              "Idle, both programs format the time and set the label's text on every tick. Kvadrel's figure "
