@@ -46,25 +46,19 @@ class Screen:
     """A private Xvfb and one connection to it that watches the root window."""
 
     def __init__(self):
-        # A display number of our own, away from those other sessions use;
-        # the next one if another server takes it first.
-        for number in range(64, 128):
-            if os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
-                continue
-            read_end, write_end = os.pipe()
-            self.xvfb = subprocess.Popen(
-                ["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                 "-nolisten", "tcp"],
-                pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            os.close(write_end)
-            ready = b""
-            while not ready.endswith(b"\n") and (chunk := os.read(read_end, 16)):
-                ready += chunk
-            os.close(read_end)
-            if ready.endswith(b"\n"):
-                break
+        # Without a display number Xvfb takes the first free one and writes
+        # it to the -displayfd pipe once it accepts connections.
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        ready = b""
+        while not ready.endswith(b"\n") and (chunk := os.read(read_end, 16)):
+            ready += chunk
+        os.close(read_end)
+        if not ready.endswith(b"\n"):
             self.xvfb.wait()
-        else:
             raise SystemExit("bench: Xvfb did not start")
         self.name = ":" + ready.decode().strip()
         try:

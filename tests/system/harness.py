@@ -63,21 +63,19 @@ class Desktop:
         self._start_accessibility_bus()
 
     def _start_xvfb(self):
-        # Numbers from 1000 up stay clear of the displays people and CI use.
-        for number in range(1000 + os.getpid() % 500, 2000):
-            if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
-                continue
-            read_end, write_end = os.pipe()
-            xvfb = start(["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                          "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-            os.close(write_end)
-            with os.fdopen(read_end) as ready:
-                answer = ready.readline().strip()  # empty when Xvfb gave up
-            if answer:
-                self.processes.append(xvfb)
-                return f":{answer}"
+        # Without a display number Xvfb takes the first free one and writes
+        # it to the -displayfd pipe once it accepts connections.
+        read_end, write_end = os.pipe()
+        xvfb = start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                      "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as ready:
+            answer = ready.readline().strip()  # empty when Xvfb gave up
+        if not answer:
             xvfb.wait()
-        raise RuntimeError("no free X display number for Xvfb")
+            raise RuntimeError("Xvfb did not start")
+        self.processes.append(xvfb)
+        return f":{answer}"
 
     def _start_accessibility_bus(self):
         from gi.repository import Gio, GLib
