@@ -1,22 +1,12 @@
-// Standard-library implementations of the conversions in SysUtils.h.
+// The conversions and the generator of SysUtils.h, the same on every platform.
+// The locale and the clock are read in SysUtilsPosix.cpp or SysUtilsWindows.cpp.
 #include "SysUtils.h"
 
 #include <charconv>
-#include <chrono>
-#include <clocale>
-#include <cmath>
-#include <ctime>
 
 namespace vcl {
 
 TFormatSettings FormatSettings;
-
-void GetLocaleFormatSettings()
-{
-    const char* point = std::localeconv()->decimal_point;
-    // Multi-byte separators do not occur in glibc's locales; keep '.' if one did.
-    FormatSettings.DecimalSeparator = (point && point[0] && !point[1]) ? point[0] : '.';
-}
 
 std::string IntToStr(int value)
 {
@@ -50,27 +40,6 @@ std::string FloatToStr(long double value)
     if (const auto point = text.find('.'); point != std::string::npos)
         text[point] = FormatSettings.DecimalSeparator;
     return text;
-}
-
-TDateTime Time()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local {};
-    localtime_r(&now, &local);
-    return (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) / 86400.0;
-}
-
-std::string TimeToStr(TDateTime time)
-{
-    const double fraction = time - std::floor(time);
-    const long seconds = std::lround(fraction * 86400.0) % 86400;
-    std::tm parts {};
-    parts.tm_hour = static_cast<int>(seconds / 3600);
-    parts.tm_min = static_cast<int>(seconds / 60 % 60);
-    parts.tm_sec = static_cast<int>(seconds % 60);
-    char buffer[64];
-    const std::size_t length = std::strftime(buffer, sizeof buffer, "%X", &parts);
-    return std::string(buffer, length);
 }
 
 namespace {
