@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # make run   installs what is missing, builds and starts Kvadrel
 # make test  installs what is missing, builds and runs every test
 # make package       builds the release and the Debian package kvadrel_VERSION_ARCH.deb

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A lighter floor: a bare FLTK window of the same size with the same kinds of
 // widgets and a 100 ms timer that sets a label to the time.
 #include <FL/Fl.H>

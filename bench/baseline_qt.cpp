@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor Kvadrel is measured against: a bare Qt Widgets window of the same
 // client size (410x248 under a menu bar) holding the same kinds of widgets,
 // with no behaviour except a 100 ms timer that sets a label to the time, as

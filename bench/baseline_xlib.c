@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* The lightest floor: a bare Xlib window of the same size that draws a time
  * string every 100 ms and nothing else. */
 #include <X11/Xlib.h>

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Kvadrel's start-up, memory, idle-CPU and keystroke figures against a bare
 Qt Widgets window, under a private Xvfb. Run through `make bench`, which
 builds both in release mode first; writes docs/benchmarks.md.

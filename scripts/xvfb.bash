@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by scripts that need a private X display: start_xvfb WxH starts Xvfb
 # on the first free display, exports DISPLAY and adds the server's process id
 # to the caller's pids array. Without a display number Xvfb takes the first

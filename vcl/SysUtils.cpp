@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The conversions and the generator of SysUtils.h, the same on every platform.
 // The locale and the clock are read in SysUtilsPosix.cpp or SysUtilsWindows.cpp.
 #include "SysUtils.h"

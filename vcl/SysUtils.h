@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text conversions, time of day, exceptions and pseudo-random generator
 // that the program is written against. Standard C++ only: no Qt here.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The POSIX half of SysUtils: the process locale (which QApplication sets
 // from the user's environment) and the local clock.
 #include "SysUtils.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The workbench commands. Counters and working values are 16-bit, as the
 // table's numbers (0 to 999) and the markers fit them.
 #include "Workbench.h"

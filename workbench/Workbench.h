@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The number workbench: the table of ten numbers and the commands that
 // compute on it. It reaches the two lists of the main window only through
 // the line-list interface TStrings, and knows nothing of the window toolkit.

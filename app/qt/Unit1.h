@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: the two number lists, the command buttons, the colour
 // choice, the menu and the status strip with the clock.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window: a short manual, a button that closes it and one that
 // opens the web page.
 #pragma once

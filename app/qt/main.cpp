@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kvadrel's entry point: creates the three windows and runs until the main
 // window is closed.
 #include "Forms.h"

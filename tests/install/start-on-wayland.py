@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Starts an installed Kvadrel on Qt's Wayland platform plugin, on a private
 headless weston, and passes when the compositor has mapped Kvadrel's window.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts Kvadrel the way the desktop's menu does, from an installed tree: the
 # command is the desktop entry's Exec line, found on PATH in ROOT/usr/bin. It
 # passes when Kvadrel's window appears on a private Xvfb display and carries

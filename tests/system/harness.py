@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Runs the built kvadrel as a person starts it: on an Xvfb display of its own,
 with its own session and accessibility buses, driven by xdotool, its texts
 read back through AT-SPI (pyatspi) as a screen reader reads them.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The built kvadrel on a real X server, driven by keystrokes and clicks, read
 back through the accessibility bus. Each class is one run of the program; its
 cases run in the order of their numbers and share that run's state.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three windows, driven offscreen through their buttons, menu items and
 // shortcuts, as main.cpp creates them.
 #include "Forms.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Qt half of the platform layer: the application object that owns the
 // windows and shows what a command throws, the colour values, the designed
 // fonts, and opening the web page.
