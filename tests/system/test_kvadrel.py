@@ -362,14 +362,71 @@ def free_display():
     return f":{number}"
 
 
+USAGE = re.compile(r"\APoužití: kvadrel \[volby\]\n(.*\n)*  -h, --help .*\n  -v, --version .*\n(.*\n)*\Z")
+VERSION = re.compile(rf"\Akvadrel {re.escape(os.environ.get('KVADREL_VERSION', ''))}\n\Z")
+
+
+def one_line(problem):
+    return re.compile(rf"\Akvadrel: {re.escape(problem)}; [^\n]*--help\n\Z")
+
+
+# (arguments, exit status, standard output, standard error): answered before
+# any display is needed.
+OPTIONS = [
+    (["--help"], 0, USAGE, ""),
+    (["-h"], 0, USAGE, ""),
+    (["--version"], 0, VERSION, ""),
+    (["-v"], 0, VERSION, ""),
+    (["-platform", "offscreen", "-style", "fusion", "--version"], 0, VERSION, ""),  # Qt's own options
+    (["--platform=offscreen", "-reverse", "--help"], 0, USAGE, ""),
+    (["--bogus"], 1, "", one_line("neznámá volba „--bogus“")),
+    (["-x", "--help"], 1, "", one_line("neznámá volba „-x“")),
+    (["--version=2"], 1, "", one_line("volba „--version=2“ nepřijímá hodnotu")),
+    (["-style"], 1, "", one_line("volbě „-style“ chybí hodnota")),
+]
+
+
 class NoDisplay(unittest.TestCase):
+    def setUp(self):
+        self.env = {name: value for name, value in os.environ.items()
+                    if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+
+    def run_kvadrel(self, arguments, workdir, **env):
+        return subprocess.run([os.path.abspath(harness.KVADREL), *arguments], env={**self.env, **env},
+                              cwd=workdir, capture_output=True, text=True, timeout=harness.TIMEOUT)
+
+    def test_options_areAnsweredWithoutADisplay(self):
+        for arguments, status, out, err in OPTIONS:
+            with self.subTest(arguments=arguments), tempfile.TemporaryDirectory() as workdir:
+                ran = self.run_kvadrel(arguments, workdir)
+                self.assertEqual(ran.returncode, status, ran.stderr)
+                for stream, expected in ((ran.stdout, out), (ran.stderr, err)):
+                    if isinstance(expected, str):
+                        self.assertEqual(stream, expected)
+                    else:
+                        self.assertRegex(stream, expected)
+
+    def test_platformOption_opensQtsOffscreenPlatform(self):
+        with tempfile.TemporaryDirectory() as workdir:
+            kvadrel = harness.start([os.path.abspath(harness.KVADREL), "-platform", "offscreen"], env=self.env,
+                                    cwd=workdir, stderr=subprocess.DEVNULL)
+            try:
+                def offscreen_loaded():
+                    self.assertIsNone(kvadrel.poll(), "kvadrel ended")
+                    with open(f"/proc/{kvadrel.pid}/maps") as maps:
+                        return "libqoffscreen.so" in maps.read()
+
+                wait_until(offscreen_loaded, "Qt's offscreen platform plugin")
+                time.sleep(0.5)  # the plugin is loaded before the windows are made
+                self.assertIsNone(kvadrel.poll(), "kvadrel ended")
+            finally:
+                kvadrel.kill()
+                kvadrel.wait()
+
     def test_withoutADisplay_saysSoOnOneLineAndEndsWithStatus1(self):
-        base = {name: value for name, value in os.environ.items()
-                if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
         for case, extra in [("unset", {}), ("absent", {"DISPLAY": free_display()})]:
             with self.subTest(display=case), tempfile.TemporaryDirectory() as workdir:
-                ran = subprocess.run([os.path.abspath(harness.KVADREL)], env={**base, **extra}, cwd=workdir,
-                                     capture_output=True, text=True, timeout=harness.TIMEOUT)
+                ran = self.run_kvadrel([], workdir, **extra)
                 self.assertEqual(ran.returncode, 1, ran.stderr)  # a signal would be negative
                 self.assertRegex(ran.stderr, r"\Akvadrel: [^\n]*DISPLAY[^\n]*\n\Z")
                 self.assertEqual(ran.stdout, "")
