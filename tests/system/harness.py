@@ -1,11 +1,17 @@
-"""Runs the built kvadrel as a person starts it: on an Xvfb display of its own,
-with its own session and accessibility buses, driven by xdotool, its texts
-read back through AT-SPI (pyatspi) as a screen reader reads them.
+"""Runs the built kvadrel as a person starts it: on a desktop of its own (an
+Xvfb display driven by xdotool, or a headless sway compositor driven by
+wtype), with its own session and accessibility buses, its texts read back
+through AT-SPI (pyatspi) as a screen reader reads them. KVADREL_DESKTOP
+chooses the desktop: x11 (the default) or wayland.
 
 Every process started here is killed at the end; the harness is also the
 subreaper of whatever they start (the fake xdg-open, the buses' helpers)."""
 import ctypes
+import glob
+import json
 import os
+import pwd
+import shutil
 import signal
 import subprocess
 import sys
@@ -14,7 +20,10 @@ import time
 
 KVADREL = os.environ.get("KVADREL", "build/kvadrel")
 WEB_ADDRESS = os.environ.get("KVADREL_WEB_ADDRESS", "https://kvadrel.cz/")
+DESKTOP = os.environ.get("KVADREL_DESKTOP", "x11")
 TIMEOUT = 20  # seconds to wait for any one condition before the case fails
+# sway refuses to run as root; on Wayland the whole run is this user's.
+WAYLAND_USER = "nobody"
 
 _libc = ctypes.CDLL(None, use_errno=True)
 _PR_SET_PDEATHSIG = 1
@@ -43,39 +52,62 @@ def wait_until(condition, what, timeout=TIMEOUT):
 
 
 def in_own_session_bus():
-    """Re-runs this script under dbus-run-session unless it already is."""
+    """Re-runs this script under dbus-run-session unless it already is; on
+    Wayland as root, first as an unprivileged user."""
+    if DESKTOP == "wayland" and os.geteuid() == 0:
+        _run_unprivileged()
+    if os.environ.get("KVADREL_SYSTEST_UNPRIVILEGED") == "1":
+        _die_with_harness()  # the change of user cleared what the root harness set
     if os.environ.get("KVADREL_SYSTEST_BUS") != "1":
         os.environ["KVADREL_SYSTEST_BUS"] = "1"
         os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv])
 
 
+def _run_unprivileged():
+    """Runs this script as WAYLAND_USER on copies of the program and of the
+    tests in a private folder of that user's, then removes the folder and
+    exits with the script's status. (The build and the sources may lie
+    where that user cannot read.)"""
+    user = pwd.getpwnam(WAYLAND_USER)
+    private = tempfile.mkdtemp(prefix="kvadrel-wayland-")
+    try:
+        here = os.path.dirname(os.path.abspath(__file__))
+        tests = os.path.join(private, "system")
+        shutil.copytree(here, tests, ignore=shutil.ignore_patterns("__pycache__"))
+        program = shutil.copy(KVADREL, os.path.join(private, "kvadrel"))
+        for folder, _, files in os.walk(private):
+            for name in [folder, *(os.path.join(folder, file) for file in files)]:
+                os.chown(name, user.pw_uid, user.pw_gid)
+        env = {name: value for name, value in os.environ.items()
+               if name.startswith("KVADREL_") or name in ("PATH", "LANG", "TERM")}
+        env.update(KVADREL=program, HOME=private, TMPDIR=private, USER=user.pw_name, LOGNAME=user.pw_name,
+                   PYTHONDONTWRITEBYTECODE="1", KVADREL_SYSTEST_UNPRIVILEGED="1")
+        script = os.path.join(tests, os.path.basename(sys.argv[0]))
+        ran = subprocess.run(["setpriv", f"--reuid={user.pw_uid}", f"--regid={user.pw_gid}", "--clear-groups",
+                              "--", sys.executable, script, *sys.argv[1:]], env=env, cwd=private,
+                             preexec_fn=_die_with_harness)
+    finally:
+        shutil.rmtree(private)
+    sys.exit(ran.returncode)
+
+
 class Desktop:
-    """An Xvfb display and an accessibility bus, shared by the program runs
-    of one test module."""
+    """A display and an accessibility bus, shared by the program runs of one
+    test module. The subclasses drive the display as a person and a window
+    manager would."""
+
+    can_click = True
 
     def __init__(self):
         _libc.prctl(_PR_SET_CHILD_SUBREAPER, 1)
         self.processes = []
         self.tmp = tempfile.TemporaryDirectory(prefix="kvadrel-systest-")
-        self.display = self._start_xvfb()
-        os.environ["DISPLAY"] = self.display
-        os.environ.pop("WAYLAND_DISPLAY", None)
-        self._start_accessibility_bus()
-
-    def _start_xvfb(self):
-        # Without a display number Xvfb takes the first free one and writes
-        # it to the -displayfd pipe once it accepts connections.
-        read_end, write_end = os.pipe()
-        xvfb = start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                      "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as ready:
-            answer = ready.readline().strip()  # empty when Xvfb gave up
-        if not answer:
-            xvfb.wait()
-            raise RuntimeError("Xvfb did not start")
-        self.processes.append(xvfb)
-        return f":{answer}"
+        try:
+            self._start_display()
+            self._start_accessibility_bus()
+        except BaseException:
+            self.close()
+            raise
 
     def _start_accessibility_bus(self):
         from gi.repository import Gio, GLib
@@ -103,6 +135,198 @@ class Desktop:
                 process.wait()
         reap_orphans()
         self.tmp.cleanup()
+
+
+class X11Desktop(Desktop):
+    """An Xvfb display without a window manager: the harness sends what one
+    would send (focus, the close box's message)."""
+
+    def _start_display(self):
+        # Without a display number Xvfb takes the first free one and writes
+        # it to the -displayfd pipe once it accepts connections.
+        read_end, write_end = os.pipe()
+        xvfb = start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                      "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as ready:
+            answer = ready.readline().strip()  # empty when Xvfb gave up
+        if not answer:
+            xvfb.wait()
+            raise RuntimeError("Xvfb did not start")
+        self.processes.append(xvfb)
+        os.environ["DISPLAY"] = f":{answer}"
+        os.environ.pop("WAYLAND_DISPLAY", None)
+
+    def program_env(self):
+        return {"DISPLAY": os.environ["DISPLAY"]}
+
+    def windows(self, title):
+        return visible_windows(title)
+
+    def close_box(self, window):
+        press_close_box(window)
+
+    def focus(self, window):
+        focus(window)
+
+    @staticmethod
+    def window_pid(window):
+        connection, x = x_window(window)
+        pid = x.get_full_property(connection.intern_atom("_NET_WM_PID"), 0).value[0]
+        connection.close()
+        return pid
+
+    @staticmethod
+    def keys(*keys):
+        xdotool("key", "--delay", "20", *keys)
+
+    @staticmethod
+    def click(x, y):
+        xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+
+    @staticmethod
+    def pointer_away():
+        xdotool("mousemove", "--sync", "0", "0")
+
+    def screenshot(self, x, y, width, height):
+        return screenshot(x, y, width, height)
+
+    @staticmethod
+    def kept_size(window):
+        """The size the window keeps whatever a window manager asks, or None
+        when it may be resized: its size hints' bounds are its size."""
+        connection, x = x_window(window)
+        hints, geometry = x.get_wm_normal_hints(), x.get_geometry()
+        connection.close()
+        size = (geometry.width, geometry.height)
+        bounds = {(hints.min_width, hints.min_height), (hints.max_width, hints.max_height)}
+        return size if bounds == {size} else None
+
+
+class WaylandDesktop(Desktop):
+    """A headless sway (wlroots' headless backend, pixman renderer) with one
+    virtual keyboard that lives as long as the compositor: Qt binds the
+    seat's keyboard only while the seat has one. Keys come from wtype, each
+    call a short-lived second keyboard; focus and closing come from the
+    compositor, asked over sway's IPC. Windows are identified by sway's
+    container ids."""
+
+    can_click = False  # the headless seat has no pointer
+
+    CONFIG = """xwayland disable
+output HEADLESS-1 resolution 1024x768 position 0 0
+default_border none
+default_floating_border none
+focus_follows_mouse no
+"""
+
+    def _start_display(self):
+        runtime = self.tmp.name  # private: made 0700 by tempfile
+        config = os.path.join(runtime, "sway.conf")
+        with open(config, "w") as file:
+            file.write(self.CONFIG)
+        self.log = open(os.path.join(runtime, "sway.log"), "w+")
+        sway = start(["sway", "--config", config], stdout=self.log, stderr=subprocess.STDOUT,
+                     env=dict(self._base_env(), XDG_RUNTIME_DIR=runtime, WLR_BACKENDS="headless",
+                              WLR_RENDERER="pixman", WLR_LIBINPUT_NO_DEVICES="1"))
+        self.processes.append(sway)
+
+        def sockets():
+            if sway.poll() is not None:
+                self.log.seek(0)
+                raise RuntimeError(f"sway ended with status {sway.returncode}:\n{self.log.read()}")
+            found = [glob.glob(os.path.join(runtime, pattern)) for pattern in ("wayland-?", "sway-ipc.*.sock")]
+            return all(found) and [paths[0] for paths in found]
+
+        self.wayland_display, self.swaysock = wait_until(sockets, "sway's sockets")
+        self.client_env = dict(self._base_env(), XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=self.wayland_display,
+                               SWAYSOCK=self.swaysock)
+        wait_until(lambda: self._swaymsg("-t", "get_version"), "sway's IPC")
+        # wtype's -s is in milliseconds; two sleeps keep it over an hour.
+        keyboard = start(["wtype", "-s", "2000000", "-s", "2000000"], env=self.client_env)
+        self.processes.insert(0, keyboard)  # ends after sway: the seat keeps a keyboard to the last
+        wait_until(lambda: any(seat["capabilities"] & 2 for seat in self._swaymsg("-t", "get_seats")),
+                   "the virtual keyboard on sway's seat")
+
+    @staticmethod
+    def _base_env():
+        return {name: value for name, value in os.environ.items()
+                if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+
+    def _swaymsg(self, *args):
+        ran = subprocess.run(["swaymsg", "--raw", *args], env=self.client_env, capture_output=True, text=True,
+                             timeout=TIMEOUT)
+        return ran.returncode == 0 and json.loads(ran.stdout)
+
+    def _command(self, window, command):
+        answers = self._swaymsg(f"[con_id={window}] {command}")
+        if not answers or not all(answer["success"] for answer in answers):
+            raise AssertionError(f"sway could not {command} window {window}: {answers}")
+
+    def views(self):
+        """Sway's application windows."""
+        found, pending = [], [self._swaymsg("-t", "get_tree")]
+        while pending:
+            node = pending.pop()
+            if node.get("pid"):
+                found.append(node)
+            pending += node.get("nodes", []) + node.get("floating_nodes", [])
+        return found
+
+    def program_env(self):
+        return {"WAYLAND_DISPLAY": self.wayland_display, "QT_QPA_PLATFORM": "wayland"}
+
+    def windows(self, title):
+        return [view["id"] for view in self.views() if view["name"] == title and view.get("visible")]
+
+    def _view(self, window):
+        return next(view for view in self.views() if view["id"] == window)
+
+    def window_pid(self, window):
+        return self._view(window)["pid"]
+
+    def focus(self, window):
+        self._command(window, "focus")
+
+    def close_box(self, window):
+        """What sway does when the user closes a window: xdg_toplevel.close."""
+        self._command(window, "kill")
+
+    def keys(self, *keys):
+        """Types xdotool's key names (ctrl+Insert, alt+v, F1) with wtype."""
+        args = []
+        for key in keys:
+            *modifiers, name = key.split("+")
+            args += [arg for modifier in modifiers for arg in ("-M", modifier)]
+            args += ["-k", name, "-s", "20"]
+            args += [arg for modifier in reversed(modifiers) for arg in ("-m", modifier)]
+        subprocess.run(["wtype", *args], env=self.client_env, check=True, timeout=TIMEOUT)
+
+    def click(self, x, y):
+        raise NotImplementedError("no pointer on the headless seat")
+
+    def kept_size(self, window):
+        """The size the window keeps when the compositor asks it for a larger
+        and a smaller one (as a user dragging its edge would), or None when
+        it takes another."""
+        def size():
+            geometry = self._view(window)["geometry"]
+            return geometry["width"], geometry["height"]
+
+        kept = size()
+        for width, height in ((kept[0] * 2, kept[1] * 2), (kept[0] // 2, kept[1] // 2)):
+            self._command(window, f"resize set {width} {height}")
+            deadline = time.monotonic() + 1  # Qt answers a configure within a frame or two
+            while time.monotonic() < deadline:
+                if size() != kept:
+                    return None
+                time.sleep(0.05)
+        return kept
+
+
+def desktop():
+    """The desktop KVADREL_DESKTOP names."""
+    return {"x11": X11Desktop, "wayland": WaylandDesktop}[DESKTOP]()
 
 
 def reap_orphans(spare=()):
@@ -208,8 +432,8 @@ def screenshot(x, y, width, height):
 
 
 class Kvadrel:
-    """One run of the program under a locale, optionally under a wrapper
-    command (strace), with a fake xdg-open first on PATH."""
+    """One run of the program on a desktop under a locale, optionally under a
+    wrapper command (strace), with a fake xdg-open first on PATH."""
 
     def __init__(self, desktop, lang, wrapper=()):
         self.desktop = desktop
@@ -219,16 +443,15 @@ class Kvadrel:
                if not name.startswith("LC_") and name not in ("LANGUAGE", "QT_QPA_PLATFORM")}
         runtime = os.path.join(self.workdir, "runtime")
         os.mkdir(runtime, 0o700)
+        env.update(desktop.program_env())
         env.update(LANG=lang, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=runtime,
                    KVADREL_WEB_LOG=self.web_log)
         env["PATH"] = os.path.dirname(os.path.abspath(__file__)) + "/fake:" + env["PATH"]  # our xdg-open
         self.stderr = open(os.path.join(self.workdir, "stderr"), "w+")
         self.process = start([*wrapper, os.path.abspath(KVADREL)], env=env, cwd=self.workdir,
                              stderr=self.stderr)
-        self.window = wait_until(lambda: self._alive() and visible_windows("Kvadrel"), "the main window")[0]
-        connection, window = x_window(self.window)
-        self.pid = window.get_full_property(connection.intern_atom("_NET_WM_PID"), 0).value[0]
-        connection.close()
+        self.window = wait_until(lambda: self._alive() and desktop.windows("Kvadrel"), "the main window")[0]
+        self.pid = desktop.window_pid(self.window)
         self.app = wait_until(self._application, "kvadrel on the accessibility bus")
         self.frame = self.find(self.app, "frame", "Kvadrel")
         self.input = self.find(self.frame, "text", "Vstupní čísla")
@@ -294,15 +517,14 @@ class Kvadrel:
 
     # Acting as a person
 
-    def focus(self, window_id=None):
-        focus(window_id or self.window)
+    def focus(self, window=None):
+        self.desktop.focus(window or self.window)
 
     def keys(self, *keys):
-        xdotool("key", "--delay", "20", *keys)
+        self.desktop.keys(*keys)
 
     def click(self, accessible):
-        x, y = self.centre(accessible)
-        xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+        self.desktop.click(*self.centre(accessible))
 
     def button(self, name, root=None):
         return self.find(root or self.frame, "push button", name)
