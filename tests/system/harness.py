@@ -308,11 +308,14 @@ focus_follows_mouse no
     def kept_size(self, window):
         """The size the window keeps when the compositor asks it for a larger
         and a smaller one (as a user dragging its edge would), or None when
-        it takes another."""
+        it takes another. Sway floats a window whose minimum size is its
+        maximum and tiles any other: a tiled window may be resized."""
         def size():
             geometry = self._view(window)["geometry"]
             return geometry["width"], geometry["height"]
 
+        if self._view(window)["type"] != "floating_con":
+            return None
         kept = size()
         for width, height in ((kept[0] * 2, kept[1] * 2), (kept[0] // 2, kept[1] // 2)):
             self._command(window, f"resize set {width} {height}")
