@@ -13,6 +13,8 @@ import os
 import pwd
 import shutil
 import signal
+import socket
+import struct
 import subprocess
 import sys
 import tempfile
@@ -96,8 +98,6 @@ class Desktop:
     test module. The subclasses drive the display as a person and a window
     manager would."""
 
-    can_click = True
-
     def __init__(self):
         _libc.prctl(_PR_SET_CHILD_SUBREAPER, 1)
         self.processes = []
@@ -124,6 +124,13 @@ class Desktop:
             return reply.unpack()[0]
 
         wait_until(registered, "the accessibility bus")
+
+    def screen_box(self, accessible):
+        """(x, y, width, height) of what the accessible shows, on the screen."""
+        import pyatspi
+
+        box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return box.x, box.y, box.width, box.height
 
     def close(self):
         for process in reversed(self.processes):
@@ -203,18 +210,99 @@ class X11Desktop(Desktop):
         return size if bounds == {size} else None
 
 
+class VirtualPointer:
+    """A pointer on a wlroots compositor's seat (the wlr-virtual-pointer
+    protocol), spoken over the Wayland socket directly: Debian has no tool
+    for it. It lives as long as the connection: Qt binds the seat's pointer
+    only while the seat has one."""
+
+    BTN_LEFT = 0x110
+
+    def __init__(self, path):
+        self.connection = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.connection.connect(path)
+        self.connection.settimeout(TIMEOUT)
+        self.buffer = b""
+        self.next_id = 2
+        registry = self._new_id()
+        self._send(1, 1, registry)  # wl_display.get_registry
+        globals_ = {interface: name for _, name, interface in self._roundtrip(registry)}
+        if "zwlr_virtual_pointer_manager_v1" not in globals_:
+            raise RuntimeError("the compositor offers no virtual pointer")
+        manager = self._new_id()
+        self._send(registry, 0, globals_["zwlr_virtual_pointer_manager_v1"],  # wl_registry.bind
+                   self._string("zwlr_virtual_pointer_manager_v1"), 1, manager)
+        self.pointer = self._new_id()
+        self._send(manager, 0, 0, self.pointer)  # create_virtual_pointer on the default seat
+        self._roundtrip(registry)
+
+    def _new_id(self):
+        self.next_id += 1
+        return self.next_id - 1
+
+    @staticmethod
+    def _string(text):
+        data = text.encode() + b"\0"
+        return struct.pack("=I", len(data)) + data + b"\0" * (-len(data) % 4)
+
+    def _send(self, target, opcode, *args):
+        body = b"".join(arg if isinstance(arg, bytes) else struct.pack("=I", arg) for arg in args)
+        self.connection.sendall(struct.pack("=II", target, (8 + len(body)) << 16 | opcode) + body)
+
+    def _roundtrip(self, registry):
+        """Waits until the compositor has handled every request sent; returns
+        the registry's globals announced meanwhile as (id, name, interface)."""
+        callback = self._new_id()
+        self._send(1, 0, callback)  # wl_display.sync
+        announced = []
+        while True:
+            while len(self.buffer) < 8 or len(self.buffer) < struct.unpack_from("=II", self.buffer)[1] >> 16:
+                data = self.connection.recv(4096)
+                if not data:
+                    raise RuntimeError("the compositor closed the connection")
+                self.buffer += data
+            target, size_opcode = struct.unpack_from("=II", self.buffer)
+            size, opcode = size_opcode >> 16, size_opcode & 0xFFFF
+            body, self.buffer = self.buffer[8:size], self.buffer[size:]
+            if target == 1 and opcode == 0:  # wl_display.error
+                raise RuntimeError("Wayland protocol error: " + body[12:].rstrip(b"\0").decode())
+            if target == registry and opcode == 0:  # wl_registry.global
+                name, length = struct.unpack_from("=II", body)
+                announced.append((target, name, body[8:8 + length - 1].decode()))
+            if target == callback:
+                return announced
+
+    def click(self, x, y, width, height):
+        """Moves to (x, y) of a width x height layout and clicks the left button."""
+        stamp = int(time.monotonic() * 1000) & 0xFFFFFFFF
+        self._send(self.pointer, 1, stamp, x, y, width, height)  # motion_absolute
+        self._send(self.pointer, 4)  # frame
+        for state in (1, 0):
+            self._send(self.pointer, 2, stamp, self.BTN_LEFT, state)  # button
+            self._send(self.pointer, 4)
+        self._roundtrip(None)
+
+    def move(self, x, y, width, height):
+        self._send(self.pointer, 1, int(time.monotonic() * 1000) & 0xFFFFFFFF, x, y, width, height)
+        self._send(self.pointer, 4)
+        self._roundtrip(None)
+
+    def close(self):
+        self.connection.close()
+
+
 class WaylandDesktop(Desktop):
     """A headless sway (wlroots' headless backend, pixman renderer) with one
-    virtual keyboard that lives as long as the compositor: Qt binds the
-    seat's keyboard only while the seat has one. Keys come from wtype, each
-    call a short-lived second keyboard; focus and closing come from the
-    compositor, asked over sway's IPC. Windows are identified by sway's
-    container ids."""
+    virtual keyboard and one virtual pointer that live as long as the
+    compositor: Qt binds the seat's keyboard and pointer only while the seat
+    has them. Keys come from wtype, each call a short-lived second keyboard;
+    focus and closing come from the compositor, asked over sway's IPC;
+    pictures from grim. Windows are identified by sway's container ids."""
 
-    can_click = False  # the headless seat has no pointer
+    SIZE = (1024, 768)
 
     CONFIG = """xwayland disable
-output HEADLESS-1 resolution 1024x768 position 0 0
+output HEADLESS-1 resolution {0}x{1} position 0 0
 default_border none
 default_floating_border none
 focus_follows_mouse no
@@ -224,7 +312,7 @@ focus_follows_mouse no
         runtime = self.tmp.name  # private: made 0700 by tempfile
         config = os.path.join(runtime, "sway.conf")
         with open(config, "w") as file:
-            file.write(self.CONFIG)
+            file.write(self.CONFIG.format(*self.SIZE))
         self.log = open(os.path.join(runtime, "sway.log"), "w+")
         sway = start(["sway", "--config", config], stdout=self.log, stderr=subprocess.STDOUT,
                      env=dict(self._base_env(), XDG_RUNTIME_DIR=runtime, WLR_BACKENDS="headless",
@@ -245,8 +333,10 @@ focus_follows_mouse no
         # wtype's -s is in milliseconds; two sleeps keep it over an hour.
         keyboard = start(["wtype", "-s", "2000000", "-s", "2000000"], env=self.client_env)
         self.processes.insert(0, keyboard)  # ends after sway: the seat keeps a keyboard to the last
-        wait_until(lambda: any(seat["capabilities"] & 2 for seat in self._swaymsg("-t", "get_seats")),
-                   "the virtual keyboard on sway's seat")
+        self.pointer = VirtualPointer(self.wayland_display)
+        # 1: a pointer, 2: a keyboard
+        wait_until(lambda: any(seat["capabilities"] == 3 for seat in self._swaymsg("-t", "get_seats")),
+                   "the virtual keyboard and pointer on sway's seat")
 
     @staticmethod
     def _base_env():
@@ -303,7 +393,33 @@ focus_follows_mouse no
         subprocess.run(["wtype", *args], env=self.client_env, check=True, timeout=TIMEOUT)
 
     def click(self, x, y):
-        raise NotImplementedError("no pointer on the headless seat")
+        self.pointer.click(x, y, *self.SIZE)
+
+    def pointer_away(self):
+        self.pointer.move(0, 0, *self.SIZE)
+
+    def screen_box(self, accessible):
+        """Qt places its windows nowhere on Wayland: an accessible's extents
+        are taken from its window's, and the compositor says where that
+        window's content is."""
+        window = accessible
+        while window.parent is not None and window.parent.getRoleName() != "application":
+            window = window.parent
+        x, y, width, height = super().screen_box(accessible)
+        origin_x, origin_y, _, _ = super().screen_box(window)
+        view = self._view(wait_until(lambda: self.windows(window.name), f"the window '{window.name}'")[0])
+        return (view["rect"]["x"] + view["window_rect"]["x"] + x - origin_x,
+                view["rect"]["y"] + view["window_rect"]["y"] + y - origin_y, width, height)
+
+    def screenshot(self, x, y, width, height):
+        return read_ppm(subprocess.run(["grim", "-g", f"{x},{y} {width}x{height}", "-t", "ppm", "-"],
+                                       env=self.client_env, check=True, capture_output=True,
+                                       timeout=TIMEOUT).stdout)
+
+    def close(self):
+        if getattr(self, "pointer", None):
+            self.pointer.close()
+        super().close()
 
     def kept_size(self, window):
         """The size the window keeps when the compositor asks it for a larger
@@ -317,14 +433,17 @@ focus_follows_mouse no
         if self._view(window)["type"] != "floating_con":
             return None
         kept = size()
-        for width, height in ((kept[0] * 2, kept[1] * 2), (kept[0] // 2, kept[1] // 2)):
-            self._command(window, f"resize set {width} {height}")
-            deadline = time.monotonic() + 1  # Qt answers a configure within a frame or two
-            while time.monotonic() < deadline:
-                if size() != kept:
-                    return None
-                time.sleep(0.05)
-        return kept
+        try:
+            for width, height in ((kept[0] * 2, kept[1] * 2), (kept[0] // 2, kept[1] // 2)):
+                self._command(window, f"resize set {width} {height}")
+                deadline = time.monotonic() + 1  # Qt answers a configure within a frame or two
+                while time.monotonic() < deadline:
+                    if size() != kept:
+                        return None
+                    time.sleep(0.05)
+            return kept
+        finally:  # sway's frame around the window as large as the window again
+            self._command(window, "resize set {} {}".format(*kept))
 
 
 def desktop():
@@ -425,9 +544,13 @@ def focus(window_id):
 def screenshot(x, y, width, height):
     """The screen's pixels in the rectangle, as rows of (r, g, b), taken with
     ImageMagick's import."""
-    ppm = subprocess.run(["import", "-silent", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}",
-                          "+repage", "-depth", "8", "ppm:-"], check=True, capture_output=True,
-                         timeout=TIMEOUT).stdout
+    return read_ppm(subprocess.run(["import", "-silent", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}",
+                                    "+repage", "-depth", "8", "ppm:-"], check=True, capture_output=True,
+                                   timeout=TIMEOUT).stdout)
+
+
+def read_ppm(ppm):
+    """Rows of (r, g, b) from a binary PPM picture of 8-bit samples."""
     header = ppm.split(maxsplit=4)  # P6, width, height, maximum, pixels
     w, h, data = int(header[1]), int(header[2]), header[4]
     pixels = [tuple(data[i:i + 3]) for i in range(0, 3 * w * h, 3)]
@@ -512,12 +635,6 @@ class Kvadrel:
                 if window is not None and window.getRoleName() == role and window.name == name
                 and window.getState().contains(pyatspi.STATE_SHOWING)]
 
-    def centre(self, accessible):
-        import pyatspi
-
-        box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        return box.x + box.width // 2, box.y + box.height // 2
-
     # Acting as a person
 
     def focus(self, window=None):
@@ -527,7 +644,8 @@ class Kvadrel:
         self.desktop.keys(*keys)
 
     def click(self, accessible):
-        self.desktop.click(*self.centre(accessible))
+        x, y, width, height = self.desktop.screen_box(accessible)
+        self.desktop.click(x + width // 2, y + height // 2)
 
     def button(self, name, root=None):
         return self.find(root or self.frame, "push button", name)

@@ -1,8 +1,7 @@
 """The built kvadrel on a real X server or Wayland compositor, driven by
 keystrokes and clicks, read back through the accessibility bus. Each class is
 one run of the program; its cases run in the order of their numbers and share
-that run's state. The same cases run on both desktops; where the Wayland one
-has no pointer, the clicks are left out.
+that run's state. The same cases run on both desktops.
 
 Run with /usr/bin/python3 (Debian's pyatspi lives there):
     KVADREL=build/kvadrel /usr/bin/python3 tests/system/test_kvadrel.py [Class]
@@ -71,10 +70,6 @@ COMMANDS = [
     ("maximum", None, "alt+m", "Maximum", ("alt+a", "m"), maximum),
 ]
 WAYS = ["shortcut", "mnemonic", "click", "menu"]
-
-
-def ways():
-    return [way for way in WAYS if way != "click" or desktop.can_click]
 
 
 class Run(unittest.TestCase):
@@ -166,7 +161,7 @@ class CzechRun(Run):
     def test_2_commands_byEveryWay_showTheirResults(self):
         k = self.k
         generated = 0
-        for way in ways():
+        for way in WAYS:
             for name, shortcut, mnemonic, button, menu, expected in COMMANDS:
                 if way == "shortcut" and not shortcut:
                     continue
@@ -205,8 +200,7 @@ class CzechRun(Run):
         self.assertEqual(len(desktop.windows("Maximum")), 1)
         k.focus()  # even with the keyboard on the main window
         k.keys("ctrl+g", "alt+g", "ctrl+Insert")
-        if desktop.can_click:
-            k.click(k.button("Generuj"))
+        k.click(k.button("Generuj"))
         ticked = self.clock()
         wait_until(lambda: self.clock() != ticked, "the clock to tick behind the Maximum window")
         self.close_maximum("close box")
@@ -219,16 +213,13 @@ class CzechRun(Run):
         desktop.pointer_away()  # off the lists
         result = []
         for memo in (self.k.input, self.k.output):
-            box = memo.queryComponent().getExtents(0)
-            pixels = [p for row in desktop.screenshot(box.x, box.y, box.width, box.height) for p in row]
+            pixels = [p for row in desktop.screenshot(*desktop.screen_box(memo)) for p in row]
             background = collections.Counter(pixels).most_common(1)[0][0]
             ink = max(pixels, key=lambda p: sum(abs(a - b) for a, b in zip(p, background)))
             result.append((background, ink))
         return result
 
     def test_5_colour_appliesTheChosenItemOnly(self):
-        if not desktop.can_click:
-            self.skipTest("the colour box is chosen with the pointer")
         k = self.k
         colour_box = k.find(k.frame, "combo box", None)
         field = k.find(colour_box, "text", None)
@@ -330,8 +321,6 @@ class CRun(Run):
             "Zpět": lambda window_id: k.click(k.button("Zpět", dialog)),
             "close box": desktop.close_box,
         }
-        if not desktop.can_click:
-            del hides["Zpět"]
         for way, hide in hides.items():
             with self.subTest(way=way):
                 _, window_id = self.open_help()
@@ -358,8 +347,6 @@ class CRun(Run):
             "the help window's button": lambda: in_help(lambda dialog: k.click(k.button("Web", dialog))),
             "Alt+W": lambda: in_help(lambda dialog: k.keys("alt+w")),
         }
-        if not desktop.can_click:
-            del opens["the help window's button"]
         for count, (way, web) in enumerate(opens.items(), 1):
             web()
             wait_until(lambda: len(k.web_calls()) == count, f"xdg-open from {way}")
