@@ -82,8 +82,8 @@ def _run_unprivileged():
                 os.chown(name, user.pw_uid, user.pw_gid)
         env = {name: value for name, value in os.environ.items()
                if name.startswith("KVADREL_") or name in ("PATH", "LANG", "TERM")}
-        env.update(KVADREL=program, HOME=private, TMPDIR=private, USER=user.pw_name, LOGNAME=user.pw_name,
-                   PYTHONDONTWRITEBYTECODE="1", KVADREL_SYSTEST_UNPRIVILEGED="1")
+        env.update(KVADREL=program, HOME=private, TMPDIR=private, XDG_RUNTIME_DIR=private, USER=user.pw_name,
+                   LOGNAME=user.pw_name, PYTHONDONTWRITEBYTECODE="1", KVADREL_SYSTEST_UNPRIVILEGED="1")
         script = os.path.join(tests, os.path.basename(sys.argv[0]))
         ran = subprocess.run(["setpriv", f"--reuid={user.pw_uid}", f"--regid={user.pw_gid}", "--clear-groups",
                               "--", sys.executable, script, *sys.argv[1:]], env=env, cwd=private,

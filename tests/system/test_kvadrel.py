@@ -508,7 +508,9 @@ class Storm(Run):
         def orders():  # a mnemonic's late click may open the Maximum window once more
             self.calm()
             k.focus()
-            k.keys("ctrl+Insert")
+            # An open menu takes the keys, as a menu does on every desktop:
+            # the first Escape closes it, the second leaves the menu bar.
+            k.keys("Escape", "Escape", "ctrl+Insert")
             return k.outputs() == ascending(k.inputs())
 
         wait_until(orders, "the ordering after the storm")
