@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Kvadrel's entry point: creates the three windows and runs until the main
-// window is closed.
+// Kvadrel's entry point: answers --help and --version, creates the three
+// windows and runs until the main window is closed.
+#include "CommandLine.h"
 #include "Forms.h"
 #include "SysUtils.h"
 #include "Unit1.h"
@@ -15,6 +16,7 @@ using vcl::Exception;
 
 int main(int argc, char* argv[])
 {
+    vcl::ReadCommandLine(argc, argv);
     vcl::TApplication application(argc, argv);
     try {
         Application->Initialize();

@@ -2,15 +2,23 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Runs the built kvadrel as a person starts it: on an Xvfb display of its own,
-with its own session and accessibility buses, driven by xdotool, its texts
-read back through AT-SPI (pyatspi) as a screen reader reads them.
+"""Runs the built kvadrel as a person starts it: on a desktop of its own (an
+Xvfb display driven by xdotool, or a headless sway compositor driven by
+wtype), with its own session and accessibility buses, its texts read back
+through AT-SPI (pyatspi) as a screen reader reads them. KVADREL_DESKTOP
+chooses the desktop: x11 (the default) or wayland.
 
 Every process started here is killed at the end; the harness is also the
 subreaper of whatever they start (the fake xdg-open, the buses' helpers)."""
 import ctypes
+import glob
+import json
 import os
+import pwd
+import shutil
 import signal
+import socket
+import struct
 import subprocess
 import sys
 import tempfile
@@ -18,7 +26,10 @@ import time
 
 KVADREL = os.environ.get("KVADREL", "build/kvadrel")
 WEB_ADDRESS = os.environ.get("KVADREL_WEB_ADDRESS", "https://kvadrel.cz/")
+DESKTOP = os.environ.get("KVADREL_DESKTOP", "x11")
 TIMEOUT = 20  # seconds to wait for any one condition before the case fails
+# sway refuses to run as root; on Wayland the whole run is this user's.
+WAYLAND_USER = "nobody"
 
 _libc = ctypes.CDLL(None, use_errno=True)
 _PR_SET_PDEATHSIG = 1
@@ -47,39 +58,60 @@ def wait_until(condition, what, timeout=TIMEOUT):
 
 
 def in_own_session_bus():
-    """Re-runs this script under dbus-run-session unless it already is."""
+    """Re-runs this script under dbus-run-session unless it already is; on
+    Wayland as root, first as an unprivileged user."""
+    if DESKTOP == "wayland" and os.geteuid() == 0:
+        _run_unprivileged()
+    if os.environ.get("KVADREL_SYSTEST_UNPRIVILEGED") == "1":
+        _die_with_harness()  # the change of user cleared what the root harness set
     if os.environ.get("KVADREL_SYSTEST_BUS") != "1":
         os.environ["KVADREL_SYSTEST_BUS"] = "1"
         os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv])
 
 
+def _run_unprivileged():
+    """Runs this script as WAYLAND_USER on copies of the program and of the
+    tests in a private folder of that user's, then removes the folder and
+    exits with the script's status. (The build and the sources may lie
+    where that user cannot read.)"""
+    user = pwd.getpwnam(WAYLAND_USER)
+    private = tempfile.mkdtemp(prefix="kvadrel-wayland-")
+    try:
+        here = os.path.dirname(os.path.abspath(__file__))
+        tests = os.path.join(private, "system")
+        shutil.copytree(here, tests, ignore=shutil.ignore_patterns("__pycache__"))
+        program = shutil.copy(KVADREL, os.path.join(private, "kvadrel"))
+        for folder, _, files in os.walk(private):
+            for name in [folder, *(os.path.join(folder, file) for file in files)]:
+                os.chown(name, user.pw_uid, user.pw_gid)
+        env = {name: value for name, value in os.environ.items()
+               if name.startswith("KVADREL_") or name in ("PATH", "LANG", "TERM")}
+        env.update(KVADREL=program, HOME=private, TMPDIR=private, XDG_RUNTIME_DIR=private, USER=user.pw_name,
+                   LOGNAME=user.pw_name, PYTHONDONTWRITEBYTECODE="1", KVADREL_SYSTEST_UNPRIVILEGED="1")
+        script = os.path.join(tests, os.path.basename(sys.argv[0]))
+        ran = subprocess.run(["setpriv", f"--reuid={user.pw_uid}", f"--regid={user.pw_gid}", "--clear-groups",
+                              "--", sys.executable, script, *sys.argv[1:]], env=env, cwd=private,
+                             preexec_fn=_die_with_harness)
+    finally:
+        shutil.rmtree(private)
+    sys.exit(ran.returncode)
+
+
 class Desktop:
-    """An Xvfb display and an accessibility bus, shared by the program runs
-    of one test module."""
+    """A display and an accessibility bus, shared by the program runs of one
+    test module. The subclasses drive the display as a person and a window
+    manager would."""
 
     def __init__(self):
         _libc.prctl(_PR_SET_CHILD_SUBREAPER, 1)
         self.processes = []
         self.tmp = tempfile.TemporaryDirectory(prefix="kvadrel-systest-")
-        self.display = self._start_xvfb()
-        os.environ["DISPLAY"] = self.display
-        os.environ.pop("WAYLAND_DISPLAY", None)
-        self._start_accessibility_bus()
-
-    def _start_xvfb(self):
-        # Without a display number Xvfb takes the first free one and writes
-        # it to the -displayfd pipe once it accepts connections.
-        read_end, write_end = os.pipe()
-        xvfb = start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                      "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as ready:
-            answer = ready.readline().strip()  # empty when Xvfb gave up
-        if not answer:
-            xvfb.wait()
-            raise RuntimeError("Xvfb did not start")
-        self.processes.append(xvfb)
-        return f":{answer}"
+        try:
+            self._start_display()
+            self._start_accessibility_bus()
+        except BaseException:
+            self.close()
+            raise
 
     def _start_accessibility_bus(self):
         from gi.repository import Gio, GLib
@@ -97,6 +129,13 @@ class Desktop:
 
         wait_until(registered, "the accessibility bus")
 
+    def screen_box(self, accessible):
+        """(x, y, width, height) of what the accessible shows, on the screen."""
+        import pyatspi
+
+        box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return box.x, box.y, box.width, box.height
+
     def close(self):
         for process in reversed(self.processes):
             process.terminate()
@@ -107,6 +146,313 @@ class Desktop:
                 process.wait()
         reap_orphans()
         self.tmp.cleanup()
+
+
+class X11Desktop(Desktop):
+    """An Xvfb display without a window manager: the harness sends what one
+    would send (focus, the close box's message)."""
+
+    def _start_display(self):
+        # Without a display number Xvfb takes the first free one and writes
+        # it to the -displayfd pipe once it accepts connections.
+        read_end, write_end = os.pipe()
+        xvfb = start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                      "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as ready:
+            answer = ready.readline().strip()  # empty when Xvfb gave up
+        if not answer:
+            xvfb.wait()
+            raise RuntimeError("Xvfb did not start")
+        self.processes.append(xvfb)
+        os.environ["DISPLAY"] = f":{answer}"
+        os.environ.pop("WAYLAND_DISPLAY", None)
+
+    def program_env(self):
+        return {"DISPLAY": os.environ["DISPLAY"]}
+
+    def windows(self, title):
+        return visible_windows(title)
+
+    def close_box(self, window):
+        press_close_box(window)
+
+    def focus(self, window):
+        focus(window)
+
+    @staticmethod
+    def window_pid(window):
+        connection, x = x_window(window)
+        pid = x.get_full_property(connection.intern_atom("_NET_WM_PID"), 0).value[0]
+        connection.close()
+        return pid
+
+    @staticmethod
+    def keys(*keys):
+        xdotool("key", "--delay", "20", *keys)
+
+    @staticmethod
+    def click(x, y):
+        xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+
+    @staticmethod
+    def pointer_away():
+        xdotool("mousemove", "--sync", "0", "0")
+
+    def screenshot(self, x, y, width, height):
+        return screenshot(x, y, width, height)
+
+    @staticmethod
+    def kept_size(window):
+        """The size the window keeps whatever a window manager asks, or None
+        when it may be resized: its size hints' bounds are its size."""
+        connection, x = x_window(window)
+        hints, geometry = x.get_wm_normal_hints(), x.get_geometry()
+        connection.close()
+        size = (geometry.width, geometry.height)
+        bounds = {(hints.min_width, hints.min_height), (hints.max_width, hints.max_height)}
+        return size if bounds == {size} else None
+
+
+class VirtualPointer:
+    """A pointer on a wlroots compositor's seat (the wlr-virtual-pointer
+    protocol), spoken over the Wayland socket directly: Debian has no tool
+    for it. It lives as long as the connection: Qt binds the seat's pointer
+    only while the seat has one."""
+
+    BTN_LEFT = 0x110
+
+    def __init__(self, path):
+        self.connection = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.connection.connect(path)
+        self.connection.settimeout(TIMEOUT)
+        self.buffer = b""
+        self.next_id = 2
+        registry = self._new_id()
+        self._send(1, 1, registry)  # wl_display.get_registry
+        globals_ = {interface: name for _, name, interface in self._roundtrip(registry)}
+        if "zwlr_virtual_pointer_manager_v1" not in globals_:
+            raise RuntimeError("the compositor offers no virtual pointer")
+        manager = self._new_id()
+        self._send(registry, 0, globals_["zwlr_virtual_pointer_manager_v1"],  # wl_registry.bind
+                   self._string("zwlr_virtual_pointer_manager_v1"), 1, manager)
+        self.pointer = self._new_id()
+        self._send(manager, 0, 0, self.pointer)  # create_virtual_pointer on the default seat
+        self._roundtrip(registry)
+
+    def _new_id(self):
+        self.next_id += 1
+        return self.next_id - 1
+
+    @staticmethod
+    def _string(text):
+        data = text.encode() + b"\0"
+        return struct.pack("=I", len(data)) + data + b"\0" * (-len(data) % 4)
+
+    def _send(self, target, opcode, *args):
+        body = b"".join(arg if isinstance(arg, bytes) else struct.pack("=I", arg) for arg in args)
+        self.connection.sendall(struct.pack("=II", target, (8 + len(body)) << 16 | opcode) + body)
+
+    def _roundtrip(self, registry):
+        """Waits until the compositor has handled every request sent; returns
+        the registry's globals announced meanwhile as (id, name, interface)."""
+        callback = self._new_id()
+        self._send(1, 0, callback)  # wl_display.sync
+        announced = []
+        while True:
+            while len(self.buffer) < 8 or len(self.buffer) < struct.unpack_from("=II", self.buffer)[1] >> 16:
+                data = self.connection.recv(4096)
+                if not data:
+                    raise RuntimeError("the compositor closed the connection")
+                self.buffer += data
+            target, size_opcode = struct.unpack_from("=II", self.buffer)
+            size, opcode = size_opcode >> 16, size_opcode & 0xFFFF
+            body, self.buffer = self.buffer[8:size], self.buffer[size:]
+            if target == 1 and opcode == 0:  # wl_display.error
+                raise RuntimeError("Wayland protocol error: " + body[12:].rstrip(b"\0").decode())
+            if target == registry and opcode == 0:  # wl_registry.global
+                name, length = struct.unpack_from("=II", body)
+                announced.append((target, name, body[8:8 + length - 1].decode()))
+            if target == callback:
+                return announced
+
+    def click(self, x, y, width, height):
+        """Moves to (x, y) of a width x height layout and clicks the left button."""
+        stamp = int(time.monotonic() * 1000) & 0xFFFFFFFF
+        self._send(self.pointer, 1, stamp, x, y, width, height)  # motion_absolute
+        self._send(self.pointer, 4)  # frame
+        for state in (1, 0):
+            self._send(self.pointer, 2, stamp, self.BTN_LEFT, state)  # button
+            self._send(self.pointer, 4)
+        self._roundtrip(None)
+
+    def move(self, x, y, width, height):
+        self._send(self.pointer, 1, int(time.monotonic() * 1000) & 0xFFFFFFFF, x, y, width, height)
+        self._send(self.pointer, 4)
+        self._roundtrip(None)
+
+    def close(self):
+        self.connection.close()
+
+
+class WaylandDesktop(Desktop):
+    """A headless sway (wlroots' headless backend, pixman renderer) with one
+    virtual keyboard and one virtual pointer that live as long as the
+    compositor: Qt binds the seat's keyboard and pointer only while the seat
+    has them. Keys come from wtype, each call a short-lived second keyboard;
+    focus and closing come from the compositor, asked over sway's IPC;
+    pictures from grim. Windows are identified by sway's container ids."""
+
+    SIZE = (1024, 768)
+
+    CONFIG = """xwayland disable
+output HEADLESS-1 resolution {0}x{1} position 0 0
+default_border none
+default_floating_border none
+focus_follows_mouse no
+"""
+
+    def _start_display(self):
+        runtime = self.tmp.name  # private: made 0700 by tempfile
+        config = os.path.join(runtime, "sway.conf")
+        with open(config, "w") as file:
+            file.write(self.CONFIG.format(*self.SIZE))
+        self.log = open(os.path.join(runtime, "sway.log"), "w+")
+        sway = start(["sway", "--config", config], stdout=self.log, stderr=subprocess.STDOUT,
+                     env=dict(self._base_env(), XDG_RUNTIME_DIR=runtime, WLR_BACKENDS="headless",
+                              WLR_RENDERER="pixman", WLR_LIBINPUT_NO_DEVICES="1"))
+        self.processes.append(sway)
+
+        def sockets():
+            if sway.poll() is not None:
+                self.log.seek(0)
+                raise RuntimeError(f"sway ended with status {sway.returncode}:\n{self.log.read()}")
+            found = [glob.glob(os.path.join(runtime, pattern)) for pattern in ("wayland-?", "sway-ipc.*.sock")]
+            return all(found) and [paths[0] for paths in found]
+
+        self.wayland_display, self.swaysock = wait_until(sockets, "sway's sockets")
+        self.client_env = dict(self._base_env(), XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=self.wayland_display,
+                               SWAYSOCK=self.swaysock)
+        wait_until(lambda: self._swaymsg("-t", "get_version"), "sway's IPC")
+        # wtype's -s is in milliseconds; two sleeps keep it over an hour.
+        keyboard = start(["wtype", "-s", "2000000", "-s", "2000000"], env=self.client_env)
+        self.processes.insert(0, keyboard)  # ends after sway: the seat keeps a keyboard to the last
+        self.pointer = VirtualPointer(self.wayland_display)
+        # 1: a pointer, 2: a keyboard
+        wait_until(lambda: any(seat["capabilities"] == 3 for seat in self._swaymsg("-t", "get_seats")),
+                   "the virtual keyboard and pointer on sway's seat")
+
+    @staticmethod
+    def _base_env():
+        return {name: value for name, value in os.environ.items()
+                if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+
+    def _swaymsg(self, *args):
+        ran = subprocess.run(["swaymsg", "--raw", *args], env=self.client_env, capture_output=True, text=True,
+                             timeout=TIMEOUT)
+        return ran.returncode == 0 and json.loads(ran.stdout)
+
+    def _command(self, window, command):
+        answers = self._swaymsg(f"[con_id={window}] {command}")
+        if not answers or not all(answer["success"] for answer in answers):
+            raise AssertionError(f"sway could not {command} window {window}: {answers}")
+
+    def views(self):
+        """Sway's application windows."""
+        found, pending = [], [self._swaymsg("-t", "get_tree")]
+        while pending:
+            node = pending.pop()
+            if node.get("pid"):
+                found.append(node)
+            pending += node.get("nodes", []) + node.get("floating_nodes", [])
+        return found
+
+    def program_env(self):
+        return {"WAYLAND_DISPLAY": self.wayland_display, "QT_QPA_PLATFORM": "wayland"}
+
+    def windows(self, title):
+        return [view["id"] for view in self.views() if view["name"] == title and view.get("visible")]
+
+    def _view(self, window):
+        return next(view for view in self.views() if view["id"] == window)
+
+    def window_pid(self, window):
+        return self._view(window)["pid"]
+
+    def focus(self, window):
+        self._command(window, "focus")
+
+    def close_box(self, window):
+        """What sway does when the user closes a window: xdg_toplevel.close."""
+        self._command(window, "kill")
+
+    def keys(self, *keys):
+        """Types xdotool's key names (ctrl+Insert, alt+v, F1) with wtype."""
+        args = []
+        for key in keys:
+            *modifiers, name = key.split("+")
+            args += [arg for modifier in modifiers for arg in ("-M", modifier)]
+            args += ["-k", name, "-s", "20"]
+            args += [arg for modifier in reversed(modifiers) for arg in ("-m", modifier)]
+        subprocess.run(["wtype", *args], env=self.client_env, check=True, timeout=TIMEOUT)
+
+    def click(self, x, y):
+        self.pointer.click(x, y, *self.SIZE)
+
+    def pointer_away(self):
+        self.pointer.move(0, 0, *self.SIZE)
+
+    def screen_box(self, accessible):
+        """Qt places its windows nowhere on Wayland: an accessible's extents
+        are taken from its window's, and the compositor says where that
+        window's content is."""
+        window = accessible
+        while window.parent is not None and window.parent.getRoleName() != "application":
+            window = window.parent
+        x, y, width, height = super().screen_box(accessible)
+        origin_x, origin_y, _, _ = super().screen_box(window)
+        view = self._view(wait_until(lambda: self.windows(window.name), f"the window '{window.name}'")[0])
+        return (view["rect"]["x"] + view["window_rect"]["x"] + x - origin_x,
+                view["rect"]["y"] + view["window_rect"]["y"] + y - origin_y, width, height)
+
+    def screenshot(self, x, y, width, height):
+        return read_ppm(subprocess.run(["grim", "-g", f"{x},{y} {width}x{height}", "-t", "ppm", "-"],
+                                       env=self.client_env, check=True, capture_output=True,
+                                       timeout=TIMEOUT).stdout)
+
+    def close(self):
+        if getattr(self, "pointer", None):
+            self.pointer.close()
+        super().close()
+
+    def kept_size(self, window):
+        """The size the window keeps when the compositor asks it for a larger
+        and a smaller one (as a user dragging its edge would), or None when
+        it takes another. Sway floats a window whose minimum size is its
+        maximum and tiles any other: a tiled window may be resized."""
+        def size():
+            geometry = self._view(window)["geometry"]
+            return geometry["width"], geometry["height"]
+
+        if self._view(window)["type"] != "floating_con":
+            return None
+        kept = size()
+        try:
+            for width, height in ((kept[0] * 2, kept[1] * 2), (kept[0] // 2, kept[1] // 2)):
+                self._command(window, f"resize set {width} {height}")
+                deadline = time.monotonic() + 1  # Qt answers a configure within a frame or two
+                while time.monotonic() < deadline:
+                    if size() != kept:
+                        return None
+                    time.sleep(0.05)
+            return kept
+        finally:  # sway's frame around the window as large as the window again
+            self._command(window, "resize set {} {}".format(*kept))
+
+
+def desktop():
+    """The desktop KVADREL_DESKTOP names."""
+    return {"x11": X11Desktop, "wayland": WaylandDesktop}[DESKTOP]()
 
 
 def reap_orphans(spare=()):
@@ -202,9 +548,13 @@ def focus(window_id):
 def screenshot(x, y, width, height):
     """The screen's pixels in the rectangle, as rows of (r, g, b), taken with
     ImageMagick's import."""
-    ppm = subprocess.run(["import", "-silent", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}",
-                          "+repage", "-depth", "8", "ppm:-"], check=True, capture_output=True,
-                         timeout=TIMEOUT).stdout
+    return read_ppm(subprocess.run(["import", "-silent", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}",
+                                    "+repage", "-depth", "8", "ppm:-"], check=True, capture_output=True,
+                                   timeout=TIMEOUT).stdout)
+
+
+def read_ppm(ppm):
+    """Rows of (r, g, b) from a binary PPM picture of 8-bit samples."""
     header = ppm.split(maxsplit=4)  # P6, width, height, maximum, pixels
     w, h, data = int(header[1]), int(header[2]), header[4]
     pixels = [tuple(data[i:i + 3]) for i in range(0, 3 * w * h, 3)]
@@ -212,8 +562,8 @@ def screenshot(x, y, width, height):
 
 
 class Kvadrel:
-    """One run of the program under a locale, optionally under a wrapper
-    command (strace), with a fake xdg-open first on PATH."""
+    """One run of the program on a desktop under a locale, optionally under a
+    wrapper command (strace), with a fake xdg-open first on PATH."""
 
     def __init__(self, desktop, lang, wrapper=()):
         self.desktop = desktop
@@ -223,16 +573,15 @@ class Kvadrel:
                if not name.startswith("LC_") and name not in ("LANGUAGE", "QT_QPA_PLATFORM")}
         runtime = os.path.join(self.workdir, "runtime")
         os.mkdir(runtime, 0o700)
+        env.update(desktop.program_env())
         env.update(LANG=lang, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=runtime,
                    KVADREL_WEB_LOG=self.web_log)
         env["PATH"] = os.path.dirname(os.path.abspath(__file__)) + "/fake:" + env["PATH"]  # our xdg-open
         self.stderr = open(os.path.join(self.workdir, "stderr"), "w+")
         self.process = start([*wrapper, os.path.abspath(KVADREL)], env=env, cwd=self.workdir,
                              stderr=self.stderr)
-        self.window = wait_until(lambda: self._alive() and visible_windows("Kvadrel"), "the main window")[0]
-        connection, window = x_window(self.window)
-        self.pid = window.get_full_property(connection.intern_atom("_NET_WM_PID"), 0).value[0]
-        connection.close()
+        self.window = wait_until(lambda: self._alive() and desktop.windows("Kvadrel"), "the main window")[0]
+        self.pid = desktop.window_pid(self.window)
         self.app = wait_until(self._application, "kvadrel on the accessibility bus")
         self.frame = self.find(self.app, "frame", "Kvadrel")
         self.input = self.find(self.frame, "text", "Vstupní čísla")
@@ -290,23 +639,17 @@ class Kvadrel:
                 if window is not None and window.getRoleName() == role and window.name == name
                 and window.getState().contains(pyatspi.STATE_SHOWING)]
 
-    def centre(self, accessible):
-        import pyatspi
-
-        box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        return box.x + box.width // 2, box.y + box.height // 2
-
     # Acting as a person
 
-    def focus(self, window_id=None):
-        focus(window_id or self.window)
+    def focus(self, window=None):
+        self.desktop.focus(window or self.window)
 
     def keys(self, *keys):
-        xdotool("key", "--delay", "20", *keys)
+        self.desktop.keys(*keys)
 
     def click(self, accessible):
-        x, y = self.centre(accessible)
-        xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+        x, y, width, height = self.desktop.screen_box(accessible)
+        self.desktop.click(x + width // 2, y + height // 2)
 
     def button(self, name, root=None):
         return self.find(root or self.frame, "push button", name)

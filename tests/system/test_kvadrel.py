@@ -2,12 +2,14 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The built kvadrel on a real X server, driven by keystrokes and clicks, read
-back through the accessibility bus. Each class is one run of the program; its
-cases run in the order of their numbers and share that run's state.
+"""The built kvadrel on a real X server or Wayland compositor, driven by
+keystrokes and clicks, read back through the accessibility bus. Each class is
+one run of the program; its cases run in the order of their numbers and share
+that run's state. The same cases run on both desktops.
 
 Run with /usr/bin/python3 (Debian's pyatspi lives there):
-    KVADREL=build/kvadrel /usr/bin/python3 tests/system/test_kvadrel.py [Class]"""
+    KVADREL=build/kvadrel /usr/bin/python3 tests/system/test_kvadrel.py [Class]
+    KVADREL_DESKTOP=wayland KVADREL=build/kvadrel /usr/bin/python3 tests/system/test_kvadrel.py CzechRun"""
 import collections
 import locale
 import os
@@ -19,7 +21,7 @@ import time
 import unittest
 
 import harness
-from harness import Kvadrel, WEB_ADDRESS, press_close_box, visible_windows, wait_until
+from harness import Kvadrel, WEB_ADDRESS, wait_until
 
 FIRST_NUMBERS = ["10", "3", "334", "33", "355", "216", "536", "195", "699", "948"]
 FIRST_GENERATE = ["274", "443", "108", "697", "563", "41", "165", "814", "684", "763"]
@@ -32,7 +34,7 @@ desktop = None
 
 def setUpModule():
     global desktop
-    desktop = harness.Desktop()
+    desktop = harness.desktop()
 
 
 def tearDownModule():
@@ -110,9 +112,9 @@ class Run(unittest.TestCase):
         return dialogs[0]
 
     def close_maximum(self, way):
-        window_id = wait_until(lambda: visible_windows("Maximum"), "the Maximum window on the screen")[0]
+        window_id = wait_until(lambda: desktop.windows("Maximum"), "the Maximum window on the screen")[0]
         if way == "close box":
-            press_close_box(window_id)
+            desktop.close_box(window_id)
         else:
             self.k.focus(window_id)
             self.k.keys("Escape")
@@ -140,7 +142,7 @@ class Run(unittest.TestCase):
         k = self.k
         k.focus()
         k.keys("F1")
-        wait_until(lambda: visible_windows("Nápověda"), "the help window")
+        wait_until(lambda: desktop.windows("Nápověda"), "the help window")
         close()
         self.assertEqual(k.wait_for_exit(), 0)
 
@@ -152,18 +154,13 @@ class CzechRun(Run):
         k = self.k
         self.assertEqual(k.inputs(), FIRST_NUMBERS)
         self.assertEqual(k.outputs(), BLANK)
-        self.assertEqual(visible_windows("Nápověda") + visible_windows("Maximum"), [])
+        self.assertEqual(desktop.windows("Nápověda") + desktop.windows("Maximum"), [])
         client = k.frame[0]  # the area below the menu bar
         box = client.queryComponent().getExtents(0)
         self.assertEqual((box.width, box.height), (410, 248))
-        connection, window = harness.x_window(k.window)
-        hints = window.get_wm_normal_hints()
-        geometry = window.get_geometry()
-        connection.close()
-        # A window manager sizes a window only between these bounds.
-        self.assertEqual((hints.min_width, hints.min_height), (geometry.width, geometry.height))
-        self.assertEqual((hints.max_width, hints.max_height), (geometry.width, geometry.height))
-        self.assertEqual(geometry.width, 410)
+        kept = desktop.kept_size(k.window)
+        self.assertIsNotNone(kept, "the window can be resized")
+        self.assertEqual(kept[0], 410)
 
     def test_2_commands_byEveryWay_showTheirResults(self):
         k = self.k
@@ -204,7 +201,7 @@ class CzechRun(Run):
         k.focus()
         k.keys("alt+m")
         self.assertEqual([child.name for child in self.maximum_window()], ["Maximum:", maximum(inputs)[0]])
-        self.assertEqual(len(visible_windows("Maximum")), 1)
+        self.assertEqual(len(desktop.windows("Maximum")), 1)
         k.focus()  # even with the keyboard on the main window
         k.keys("ctrl+g", "alt+g", "ctrl+Insert")
         k.click(k.button("Generuj"))
@@ -217,11 +214,10 @@ class CzechRun(Run):
     def colours(self):
         """The background and the text colour of each list, from the screen:
         the commonest pixel and the pixel farthest from it."""
-        harness.xdotool("mousemove", "--sync", "0", "0")  # the pointer off the lists
+        desktop.pointer_away()  # off the lists
         result = []
         for memo in (self.k.input, self.k.output):
-            box = memo.queryComponent().getExtents(0)
-            pixels = [p for row in harness.screenshot(box.x, box.y, box.width, box.height) for p in row]
+            pixels = [p for row in desktop.screenshot(*desktop.screen_box(memo)) for p in row]
             background = collections.Counter(pixels).most_common(1)[0][0]
             ink = max(pixels, key=lambda p: sum(abs(a - b) for a, b in zip(p, background)))
             result.append((background, ink))
@@ -306,7 +302,7 @@ class CRun(Run):
         self.k.focus()
         self.k.keys("F1")
         dialog = wait_until(lambda: self.k.windows("dialog", "Nápověda"), "the help window")[0]
-        return dialog, wait_until(lambda: visible_windows("Nápověda"), "the help window on the screen")[0]
+        return dialog, wait_until(lambda: desktop.windows("Nápověda"), "the help window on the screen")[0]
 
     def test_2_help_showsSixteenLinesOnceAndHides(self):
         k = self.k
@@ -319,7 +315,7 @@ class CRun(Run):
             self.assertRegex(lines[n], r"^ {17}\S")
         self.assertIn(WEB_ADDRESS, lines[4])
         self.open_help()
-        self.assertEqual((len(k.windows("dialog", "Nápověda")), len(visible_windows("Nápověda"))), (1, 1))
+        self.assertEqual((len(k.windows("dialog", "Nápověda")), len(desktop.windows("Nápověda"))), (1, 1))
 
         lists = k.inputs(), k.outputs()
         hides = {
@@ -327,36 +323,45 @@ class CRun(Run):
             "Esc": lambda window_id: k.keys("Escape"),
             "Enter": lambda window_id: k.keys("Return"),
             "Zpět": lambda window_id: k.click(k.button("Zpět", dialog)),
-            "close box": press_close_box,
+            "close box": desktop.close_box,
         }
         for way, hide in hides.items():
             with self.subTest(way=way):
                 _, window_id = self.open_help()
                 k.focus(window_id)
                 hide(window_id)
-                wait_until(lambda: not visible_windows("Nápověda"), "the help window to hide")
+                wait_until(lambda: not desktop.windows("Nápověda"), "the help window to hide")
                 self.assertEqual((k.inputs(), k.outputs()), lists)
 
     def test_3_web_opensTheAddressAsOneArgumentWithoutAShell(self):
         k = self.k
-        k.focus()
-        k.keys("F2")
-        wait_until(lambda: len(k.web_calls()) == 1, "xdg-open from F2")
-        dialog, window_id = self.open_help()
-        k.click(k.button("Web", dialog))
-        wait_until(lambda: len(k.web_calls()) == 2, "xdg-open from the help window's button")
-        k.focus(window_id)
-        k.keys("alt+w")
-        wait_until(lambda: len(k.web_calls()) == 3, "xdg-open from Alt+W")
-        self.assertEqual(k.web_calls(), [[WEB_ADDRESS]] * 3)
+
+        def on_main_window(keys):
+            k.focus()
+            k.keys(keys)
+
+        def in_help(act):
+            dialog, window_id = self.open_help()
+            k.focus(window_id)
+            act(dialog)
+            desktop.close_box(window_id)
+
+        opens = {
+            "F2": lambda: on_main_window("F2"),
+            "the help window's button": lambda: in_help(lambda dialog: k.click(k.button("Web", dialog))),
+            "Alt+W": lambda: in_help(lambda dialog: k.keys("alt+w")),
+        }
+        for count, (way, web) in enumerate(opens.items(), 1):
+            web()
+            wait_until(lambda: len(k.web_calls()) == count, f"xdg-open from {way}")
+        self.assertEqual(k.web_calls(), [[WEB_ADDRESS]] * len(opens))
         started = execs(k.stderr.name)
         self.assertEqual(os.path.basename(started[0][0]), "kvadrel")
         self.assertEqual([(os.path.basename(program), args) for program, args in started[1:]],
-                         [("xdg-open", [WEB_ADDRESS])] * 3, "xdg-open is started directly, by no shell")
-        press_close_box(window_id)
+                         [("xdg-open", [WEB_ADDRESS])] * len(opens), "xdg-open is started directly, by no shell")
 
     def test_4_closeBox_endsTheProgramWithHelpOpen(self):
-        self.check_closing_with_help_open(lambda: press_close_box(self.k.window))
+        self.check_closing_with_help_open(lambda: desktop.close_box(self.k.window))
 
 
 def free_display():
@@ -366,14 +371,72 @@ def free_display():
     return f":{number}"
 
 
+USAGE = re.compile(r"\APoužití: kvadrel \[volby\]\n(.*\n)*  -h, --help .*\n  -v, --version .*\n(.*\n)*\Z")
+# CMake passes the project's version; a run by hand takes any.
+VERSION = re.compile(r"\Akvadrel " + (re.escape(os.environ.get("KVADREL_VERSION", "")) or r"\d+(\.\d+)*") + r"\n\Z")
+
+
+def one_line(problem):
+    return re.compile(rf"\Akvadrel: {re.escape(problem)}; [^\n]*--help\n\Z")
+
+
+# (arguments, exit status, standard output, standard error): answered before
+# any display is needed.
+OPTIONS = [
+    (["--help"], 0, USAGE, ""),
+    (["-h"], 0, USAGE, ""),
+    (["--version"], 0, VERSION, ""),
+    (["-v"], 0, VERSION, ""),
+    (["-platform", "offscreen", "-style", "fusion", "--version"], 0, VERSION, ""),  # Qt's own options
+    (["--platform=offscreen", "-reverse", "--help"], 0, USAGE, ""),
+    (["--bogus"], 1, "", one_line("neznámá volba „--bogus“")),
+    (["-x", "--help"], 1, "", one_line("neznámá volba „-x“")),
+    (["--version=2"], 1, "", one_line("volba „--version=2“ nepřijímá hodnotu")),
+    (["-style"], 1, "", one_line("volbě „-style“ chybí hodnota")),
+]
+
+
 class NoDisplay(unittest.TestCase):
+    def setUp(self):
+        self.env = {name: value for name, value in os.environ.items()
+                    if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+
+    def run_kvadrel(self, arguments, workdir, **env):
+        return subprocess.run([os.path.abspath(harness.KVADREL), *arguments], env={**self.env, **env},
+                              cwd=workdir, capture_output=True, text=True, timeout=harness.TIMEOUT)
+
+    def test_options_areAnsweredWithoutADisplay(self):
+        for arguments, status, out, err in OPTIONS:
+            with self.subTest(arguments=arguments), tempfile.TemporaryDirectory() as workdir:
+                ran = self.run_kvadrel(arguments, workdir)
+                self.assertEqual(ran.returncode, status, ran.stderr)
+                for stream, expected in ((ran.stdout, out), (ran.stderr, err)):
+                    if isinstance(expected, str):
+                        self.assertEqual(stream, expected)
+                    else:
+                        self.assertRegex(stream, expected)
+
+    def test_platformOption_opensQtsOffscreenPlatform(self):
+        with tempfile.TemporaryDirectory() as workdir:
+            kvadrel = harness.start([os.path.abspath(harness.KVADREL), "-platform", "offscreen"], env=self.env,
+                                    cwd=workdir, stderr=subprocess.DEVNULL)
+            try:
+                def offscreen_loaded():
+                    self.assertIsNone(kvadrel.poll(), "kvadrel ended")
+                    with open(f"/proc/{kvadrel.pid}/maps") as maps:
+                        return "libqoffscreen.so" in maps.read()
+
+                wait_until(offscreen_loaded, "Qt's offscreen platform plugin")
+                time.sleep(0.5)  # the plugin is loaded before the windows are made
+                self.assertIsNone(kvadrel.poll(), "kvadrel ended")
+            finally:
+                kvadrel.kill()
+                kvadrel.wait()
+
     def test_withoutADisplay_saysSoOnOneLineAndEndsWithStatus1(self):
-        base = {name: value for name, value in os.environ.items()
-                if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
         for case, extra in [("unset", {}), ("absent", {"DISPLAY": free_display()})]:
             with self.subTest(display=case), tempfile.TemporaryDirectory() as workdir:
-                ran = subprocess.run([os.path.abspath(harness.KVADREL)], env={**base, **extra}, cwd=workdir,
-                                     capture_output=True, text=True, timeout=harness.TIMEOUT)
+                ran = self.run_kvadrel([], workdir, **extra)
                 self.assertEqual(ran.returncode, 1, ran.stderr)  # a signal would be negative
                 self.assertRegex(ran.stderr, r"\Akvadrel: [^\n]*DISPLAY[^\n]*\n\Z")
                 self.assertEqual(ran.stdout, "")
@@ -396,8 +459,8 @@ class Storm(Run):
 
     def close_secondary_windows(self):
         for title in ("Maximum", "Nápověda"):
-            for window_id in visible_windows(title):
-                press_close_box(window_id)
+            for window_id in desktop.windows(title):
+                desktop.close_box(window_id)
                 self.closed[title] += 1
 
     def batch(self, rng, client):
@@ -418,7 +481,7 @@ class Storm(Run):
 
     def calm(self):
         self.close_secondary_windows()
-        return not visible_windows("Maximum") and not visible_windows("Nápověda")
+        return not desktop.windows("Maximum") and not desktop.windows("Nápověda")
 
     def test_storm_leavesTenNumbersAndAMeaningfulOutput(self):
         k = self.k
@@ -449,7 +512,9 @@ class Storm(Run):
         def orders():  # a mnemonic's late click may open the Maximum window once more
             self.calm()
             k.focus()
-            k.keys("ctrl+Insert")
+            # An open menu takes the keys, as a menu does on every desktop:
+            # the first Escape closes it, the second leaves the menu bar.
+            k.keys("Escape", "Escape", "ctrl+Insert")
             return k.outputs() == ascending(k.inputs())
 
         wait_until(orders, "the ordering after the storm")

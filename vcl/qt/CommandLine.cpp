@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace vcl {
+
+namespace {
+
+    // The options QGuiApplication, QApplication and the xcb plugin take for
+    // themselves; QApplication applies them later. Qt accepts them with one
+    // dash or two.
+    constexpr const char* qtOptionsWithValue[]
+        = { "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry", "qwindowtitle",
+              "title", "qwindowicon", "icon", "session", "style", "stylesheet", "display", "name", "qmljsdebugger" };
+    constexpr const char* qtFlags[] = { "reverse", "widgetcount", "nograb", "dograb", "sync", "testability" };
+
+    void print(std::FILE* stream, const QString& text)
+    {
+        std::fputs(text.toUtf8().constData(), stream);
+        std::fflush(stream);
+    }
+
+    QString bareName(const QString& argument)
+    {
+        const QString option = argument.section(u'=', 0, 0);
+        return option.mid(option.startsWith(u"--") ? 2 : 1);
+    }
+
+    // What is wrong with the command line, in one sentence, naming the
+    // argument as it was typed.
+    QString problem(const QCommandLineParser& parser, const QStringList& arguments)
+    {
+        const QStringList unknown = parser.unknownOptionNames();
+        for (const QString& argument : arguments.mid(1)) {
+            if (!argument.startsWith(u'-'))
+                continue;
+            if (unknown.contains(bareName(argument)))
+                return QStringLiteral("neznámá volba „%1“").arg(argument.section(u'=', 0, 0));
+            if (unknown.isEmpty() && argument.contains(u'=') && parser.optionNames().contains(bareName(argument)))
+                return QStringLiteral("volba „%1“ nepřijímá hodnotu").arg(argument);
+        }
+        return QStringLiteral("volbě „%1“ chybí hodnota").arg(arguments.last());
+    }
+
+} // namespace
+
+void ReadCommandLine(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    // -platform is one option, as Qt reads it, not the letters p, l, a...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(
+        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("vypíše tuto nápovědu a skončí"));
+    const QCommandLineOption version(
+        { QStringLiteral("v"), QStringLiteral("version") }, QStringLiteral("vypíše verzi programu a skončí"));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const char* name : qtOptionsWithValue)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("hodnota")));
+    for (const char* name : qtFlags)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+
+    if (!parser.parse(arguments)) {
+        print(stderr, QStringLiteral("kvadrel: %1; volby vypíše kvadrel --help\n").arg(problem(parser, arguments)));
+        std::exit(EXIT_FAILURE);
+    }
+    if (parser.isSet(help)) {
+        print(stdout,
+            QStringLiteral("Použití: kvadrel [volby]\n"
+                           "Otevře okno Kvadrelu: pokusy s deseti celými čísly od 0 do 999.\n\n"
+                           "Volby:\n"
+                           "  -h, --help     %1\n"
+                           "  -v, --version  %2\n\n"
+                           "Přijímá také volby knihovny Qt, např. -platform wayland nebo -style fusion.\n")
+                .arg(help.description(), version.description()));
+        std::exit(EXIT_SUCCESS);
+    }
+    if (parser.isSet(version)) {
+        print(stdout, QStringLiteral("kvadrel " KVADREL_VERSION "\n"));
+        std::exit(EXIT_SUCCESS);
+    }
+}
+
+} // namespace vcl
