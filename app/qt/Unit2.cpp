@@ -3,6 +3,9 @@
 #include "Forms.h"
 #include "Unit1.h"
 
+#include <QTextCursor>
+#include <QTextDocument>
+
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2()
@@ -14,8 +17,16 @@ TForm2::TForm2()
     setFixedSize(size());
     move(192, 110);
 
-    // The help text shows the same address that the web command opens.
-    ui.Memo1->setPlainText(ui.Memo1->toPlainText().arg(QStringLiteral(KVADREL_WEB_ADDRESS)));
+    // The help text shows the same address that the web command opens, in
+    // place of the description's %1; the rest of the text stays as it is.
+    // One edit block, so that the hidden window lays out nothing here.
+    QTextCursor address(ui.Memo1->document());
+    address.beginEditBlock();
+    const int placeholder = ui.Memo1->toPlainText().indexOf(u"%1");
+    address.setPosition(placeholder);
+    address.setPosition(placeholder + 2, QTextCursor::KeepAnchor);
+    address.insertText(QStringLiteral(KVADREL_WEB_ADDRESS));
+    address.endEditBlock();
     QPalette palette = ui.Memo1->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Midlight));
     ui.Memo1->setPalette(palette);
