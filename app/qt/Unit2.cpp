@@ -11,7 +11,6 @@ TForm2* Form2 = nullptr;
 TForm2::TForm2()
 {
     ui.setupUi(this);
-    vcl::UseDesignedFonts(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint);
     setFixedSize(size());
