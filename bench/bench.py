@@ -440,7 +440,27 @@ def startup_instructions_only(args):
 
 
 INSTRUCTIONS_NOTES = [
-    "TODO",
+    "What each step saved, one callgrind run each, measured by hand on 14 December 2026 on this machine: "
+    "before, Kvadrel executed 80.93 M instructions to the first map against the reference's 74.90 M (1.08).",
+    "",
+    "- The two lists filled in one edit each (the line list's `BeginUpdate`/`EndUpdate` hold one edit block "
+    "of the memo's document open over the ten appends): −1.30 M.",
+    "- The help text's address put in place of its `%1` inside one edit block, instead of setting the whole "
+    "text a second time: −0.37 M.",
+    "- Each font a window description sets becomes the designed font as it is set (pixel height, family and "
+    "stand-ins), before a memo or a line edit lays out text with it, so each font is resolved once, at its "
+    "designed height; before, `setupUi`'s fonts were resolved first (MS Sans Serif alone fell back to "
+    "DejaVu Sans) and every list laid out again: −3.85 M.",
+    "- Families this machine lacks (Arial, MS Sans Serif, Comic Sans MS on Debian) left out of the family "
+    "lists, so fontconfig never sorts fallbacks for them: −3.06 M, to 72.35 M.",
+    "",
+    "What remains: Kvadrel is ahead by the fallback sorts that the reference pays for Arial and MS Sans Serif, "
+    "first in its lists. It spends a little more before main (relocations of its larger executable) and in "
+    "building the windows: `setupUi` passes every text through `QCoreApplication::translate`, each described "
+    "font is set twice (the description's, then the designed one: a font-change event, no layout), and the "
+    "colour box's event filter and the menu's connections. The largest parts are the same for both and "
+    "outside the program: fontconfig reading its configuration and font list, loading the libraries, and "
+    "QApplication.",
 ]
 
 
@@ -621,21 +641,16 @@ def write_doc(args, lines, verdicts, soaked, started, load_before, load_after, i
     else:
         text += ["", "## Soak", "", "Not part of this run; `make bench SOAK=1` adds it."]
     text += ["", "## What Kvadrel adds at start-up", "",
-             "Measured once by hand on 14 December 2026, not by `make bench`: instructions executed up to "
-             "the main window's map request (`valgrind --tool=callgrind --dump-before=xcb_map_window`). "
-             "The bare Qt window: 66.0 M. Kvadrel: 86.6 M, of which 5.5 M went to sizing the hidden Maximum "
-             "window's caption label, which loaded a bold italic face nothing on the main window uses; "
-             "the label now sizes itself when that window is shown, which leaves 81.0 M. Most of the rest "
-             "is font matching (39.0 M against 30.1 M): the window descriptions ask for Arial, MS Sans Serif "
-             "and Comic Sans MS first, which Debian does not have, so fontconfig sorts fallbacks for each, and "
-             "the fonts are resolved twice, at the descriptions' point sizes in `setupUi` and again at the "
-             "designed pixel heights; filling the lists takes 2.4 M, the icon 2.3 M, the hidden help window "
-             "1.4 M. In wall-clock time this shows little, because loading libraries and the round trips to "
+             "Against the bare Qt window, by instructions to the first map (measured by hand on 14 December "
+             "2026 as above): the bare window 65.9 M, Kvadrel 72.4 M, for three windows instead of one, more "
+             "widgets and texts, the icon (2.3 M) and its fonts. Earlier that day Kvadrel took 86.6 M; sizing the "
+             "hidden Maximum window's caption only when it is shown saved 5.5 M, and the steps above the rest. "
+             "In wall-clock time this shows little, because loading libraries and the round trips to "
              "the X server, which cost both programs the same, make up much of start-up.",
              "",
              "Four full runs of `make bench` here on 14 December 2026 gave start-up ratios of 1.03, 1.15 "
              "(30 launches each), 0.98 and 1.05 (60 launches): on this shared machine the 1.10 goal lies within the "
-             "noise, and the instruction counts above are the steadier guide.",
+             "noise, and the instruction counts are the steadier guide.",
              "",
              "Idle, both programs format the time and set the label's text on every tick. Kvadrel's figure "
              "came out below the bare window's in every run (0.80 to 0.91 of it); the two format the time "

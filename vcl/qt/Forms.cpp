@@ -29,12 +29,18 @@ void SetFontColor(QWidget* widget, TColor color)
 
 namespace {
 
-    // The families this machine has. Fontconfig sorts its fallbacks for every
-    // family that is asked for first and missing, which costs more than
-    // everything else in resolving a font; such a family is never asked for.
+    // Whether this machine has the family. For a family that is asked for
+    // first and is missing, fontconfig sorts all its fonts to find fallbacks,
+    // the dearest step in resolving a font: such a family is left out.
     bool installed(const QString& family)
     {
-        static const QStringList families = QFontDatabase::families();
+        // A family that two foundries ship is listed as "Family [Foundry]".
+        static const QStringList families = [] {
+            QStringList names = QFontDatabase::families();
+            for (QString& name : names)
+                name = name.section(QStringLiteral(" ["), 0, 0);
+            return names;
+        }();
         return families.contains(family, Qt::CaseInsensitive);
     }
 
