@@ -392,9 +392,11 @@ def instructions_section(figures):
              "Where they go (inclusive instructions of the functions named in `bench.py`, millions):", "",
              "| part | Kvadrel | hand-written Qt | difference |",
              "|---|---:|---:|---:|"]
-    for (title, k), (_, r) in zip(k_rows, r_rows):
-        lines.append(f"| {title} | {k / 1e6:.2f} | {r / 1e6:.2f} | {(k - r) / 1e6:+.2f} |")
-    lines.append(f"| total | {kvadrel / 1e6:.2f} | {reference / 1e6:.2f} | {(kvadrel - reference) / 1e6:+.2f} |")
+    def millions(value, sign=""):
+        return f"{round(value / 1e6, 2) + 0.0:{sign}.2f}"  # + 0.0: no "-0.00"
+
+    for (title, k), (_, r) in [*zip(k_rows, r_rows), (("total", kvadrel), ("total", reference))]:
+        lines.append(f"| {title} | {millions(k)} | {millions(r)} | {millions(k - r, '+')} |")
     lines += ["", *INSTRUCTIONS_NOTES, ""]
     return lines
 
