@@ -7,7 +7,8 @@
 # make package       builds the release and the Debian package kvadrel_VERSION_ARCH.deb
 # make screenshots   draws the pictures in docs/screenshots/ on a private Xvfb
 # make bench builds in release mode and measures Kvadrel against a bare Qt
-#            window (about 12 minutes); SOAK=1 adds the soak (about 15 minutes more)
+#            window, and its instructions to the first map against a hand-written
+#            start-up (about 13 minutes); SOAK=1 adds the soak (about 15 minutes more)
 .PHONY: all deps configure build sanitize run test clean package screenshots bench
 
 all: build

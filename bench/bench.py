@@ -20,6 +20,7 @@ import datetime
 import os
 import platform
 import random
+import re
 import select
 import shutil
 import signal
@@ -297,6 +298,179 @@ def soak(screen, env, minutes, commands):
     return figures
 
 
+# Instructions to the first map: Kvadrel against its start-up written by hand
+# (bench/reference_qt.cpp), counted by callgrind up to the main window's map
+# request. Unlike wall-clock time on shared cores, the count repeats to about
+# 0.2 %.
+REFERENCE = ("hand-written Qt", os.path.join(ROOT, "build-bench", "reference_qt"))
+INSTRUCTIONS_GOAL = 1.00
+INSTRUCTIONS_HEADING = "## Instructions to the first map"
+# Where the instructions go, as inclusive costs of functions both programs call.
+# The rest of main is building the three windows and showing the main one.
+BREAKDOWN = [
+    ("QApplication: display connection, platform plugin, style", r"QApplication::QApplication\(int&, char\*\*, int\)"),
+    ("font list: fontconfig reads its configuration and fonts", r"QFontDatabasePrivate::ensureFontDatabase\(\)"),
+    ("fallback lists: fontconfig sorts every font for a family", r"QFontconfigDatabase::fallbacksForFamily\("),
+    ("window icon: the PNG read", r"QIcon::QIcon\(QString const&\)"),
+]
+
+
+def instructions_to_map(screen, env, path, work):
+    """Instructions the program at `path` executes from exec to its first
+    xcb_map_window call, and callgrind's inclusive cost per function (by name)
+    over the same stretch."""
+    out = os.path.join(work, "callgrind.out")
+    for old in os.listdir(work):
+        os.remove(os.path.join(work, old))
+    screen.drain()
+    process = subprocess.Popen(
+        ["valgrind", "--tool=callgrind", "--dump-before=xcb_map_window", f"--callgrind-out-file={out}", path],
+        env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        # The dump is written before the map request goes out.
+        if screen.wait_for_map(now() + 180) is None:
+            raise SystemExit(f"bench: {path} showed no window under callgrind within 180 s")
+    finally:
+        process.terminate()
+        try:
+            process.wait(30)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+        screen.drain()
+    part = out + ".1"
+    with open(part) as dump:
+        total = next(int(line.split()[1]) for line in dump if line.startswith(("summary:", "totals:")))
+    annotated = subprocess.run(["callgrind_annotate", "--inclusive=yes", "--threshold=100", part],
+                               capture_output=True, text=True, check=True).stdout
+    inclusive = {}
+    for line in annotated.splitlines():
+        match = re.match(r"\s*([\d,]+) \([ \d.%]+\)  (\S.*?) \[", line)
+        if match:
+            name = match.group(2)
+            inclusive.setdefault(name, int(match.group(1).replace(",", "")))
+    return total, inclusive
+
+
+def instructions_breakdown(total, inclusive):
+    def cost(pattern):
+        # The first-level entry of a recursive function holds its inner ones.
+        return max((value for name, value in inclusive.items() if re.search(pattern, name)), default=0)
+
+    main = cost(r":\(below main\)$")
+    rows = [("before main: the libraries loaded, relocated and initialised", total - main)]
+    parts = [(title, cost(pattern)) for title, pattern in BREAKDOWN]
+    rows += parts
+    rows.append(("the three windows built, the main one shown (rest of main)", main - sum(v for _, v in parts)))
+    return rows
+
+
+def startup_instructions(screen, env, runs):
+    """Median instruction counts of Kvadrel and the reference, runs of each
+    alternately, and the breakdown of the median run of each."""
+    figures = {}
+    with tempfile.TemporaryDirectory(prefix="kvadrel-callgrind-") as work:
+        for run in range(runs):
+            for key, path in (("kvadrel", PROGRAMS["kvadrel"][1]), ("reference", REFERENCE[1])):
+                total, inclusive = instructions_to_map(screen, env, path, work)
+                figures.setdefault(key, []).append((total, instructions_breakdown(total, inclusive)))
+            print(f"bench: instructions run {run + 1}/{runs}: " + ", ".join(
+                f"{key} {figures[key][-1][0] / 1e6:.2f} M" for key in ("kvadrel", "reference")), flush=True)
+    return {key: sorted(values)[len(values) // 2] for key, values in figures.items()} | {"runs": runs}
+
+
+def instructions_section(figures):
+    (kvadrel, k_rows), (reference, r_rows) = figures["kvadrel"], figures["reference"]
+    ratio = kvadrel / reference
+    verdict = "met" if ratio <= INSTRUCTIONS_GOAL else "**missed**"
+    lines = [INSTRUCTIONS_HEADING, "",
+             "Instructions executed from exec to the main window's map request (`valgrind --tool=callgrind "
+             "--dump-before=xcb_map_window`, no session bus), release builds, the median of "
+             f"{figures['runs']} runs of each; the count repeats to about 0.2 %. The reference is Kvadrel's start-up "
+             "written by hand in plain Qt (`bench/reference_qt.cpp`): the same three windows, widgets, texts, icon, "
+             "menu and timer, each font given once in code by the same family list and pixel height, each list "
+             "filled with one text, the help text set once.", "",
+             "| figure | Kvadrel | hand-written Qt | ratio | goal | |",
+             "|---|---:|---:|---:|---:|---|",
+             f"| instructions to the first map (M) | {kvadrel / 1e6:.2f} | {reference / 1e6:.2f} | {ratio:.3f} | "
+             f"≤ {INSTRUCTIONS_GOAL:.2f} | {verdict} |", "",
+             "Where they go (inclusive instructions of the functions named in `bench.py`, millions):", "",
+             "| part | Kvadrel | hand-written Qt | difference |",
+             "|---|---:|---:|---:|"]
+    def millions(value, sign=""):
+        return f"{round(value / 1e6, 2) + 0.0:{sign}.2f}"  # + 0.0: no "-0.00"
+
+    for (title, k), (_, r) in [*zip(k_rows, r_rows), (("total", kvadrel), ("total", reference))]:
+        lines.append(f"| {title} | {millions(k)} | {millions(r)} | {millions(k - r, '+')} |")
+    lines += ["", *INSTRUCTIONS_NOTES, ""]
+    return lines
+
+
+def print_instructions(figures):
+    kvadrel, reference = figures["kvadrel"][0], figures["reference"][0]
+    print(f"bench: instructions to the first map: Kvadrel {kvadrel / 1e6:.2f} M, hand-written Qt "
+          f"{reference / 1e6:.2f} M, ratio {kvadrel / reference:.3f} (goal ≤ {INSTRUCTIONS_GOAL:.2f})", flush=True)
+
+
+def write_instructions_section(path, lines):
+    """Replaces the instructions section of an existing benchmarks page, or
+    adds it, leaving the other figures as the last full run wrote them."""
+    try:
+        with open(path) as doc:
+            text = doc.read().split("\n")
+    except FileNotFoundError:
+        text = ["# Benchmarks", ""]
+    if INSTRUCTIONS_HEADING in text:
+        start = text.index(INSTRUCTIONS_HEADING)
+        end = next((i for i in range(start + 1, len(text)) if text[i].startswith("## ")), len(text))
+    else:
+        start = end = next((i for i, line in enumerate(text) if line.startswith("## ")), len(text))
+    text[start:end] = lines
+    with open(path, "w") as doc:
+        doc.write("\n".join(text))
+
+
+def startup_instructions_only(args):
+    for path in (PROGRAMS["kvadrel"][1], REFERENCE[1]):
+        if not os.access(path, os.X_OK):
+            raise SystemExit(f"bench: {path} is missing; run `make bench`")
+    runtime_dir = tempfile.mkdtemp(prefix="kvadrel-bench-")
+    screen = Screen()
+    try:
+        figures = startup_instructions(screen, program_env(screen.name, runtime_dir), args.instruction_runs)
+    finally:
+        screen.close()
+        shutil.rmtree(runtime_dir, ignore_errors=True)
+    print_instructions(figures)
+    write_instructions_section(args.output, instructions_section(figures))
+    print(f"bench: wrote the instructions to {os.path.relpath(args.output, ROOT)}")
+
+
+INSTRUCTIONS_NOTES = [
+    "What each step saved, one callgrind run each, measured by hand on 14 December 2026 on this machine: "
+    "before, Kvadrel executed 80.93 M instructions to the first map against the reference's 74.90 M (1.08).",
+    "",
+    "- The two lists filled in one edit each (the line list's `BeginUpdate`/`EndUpdate` hold one edit block "
+    "of the memo's document open over the ten appends): −1.30 M.",
+    "- The help text's address put in place of its `%1` inside one edit block, instead of setting the whole "
+    "text a second time: −0.37 M.",
+    "- Each font a window description sets becomes the designed font as it is set (pixel height, family and "
+    "stand-ins), before a memo or a line edit lays out text with it, so each font is resolved once, at its "
+    "designed height; before, `setupUi`'s fonts were resolved first (MS Sans Serif alone fell back to "
+    "DejaVu Sans) and every list laid out again: −3.85 M.",
+    "- Families this machine lacks (Arial, MS Sans Serif, Comic Sans MS on Debian) left out of the family "
+    "lists, so fontconfig never sorts fallbacks for them: −3.06 M, to 72.35 M.",
+    "",
+    "What remains: Kvadrel is ahead by the fallback sorts that the reference pays for Arial and MS Sans Serif, "
+    "first in its lists. It spends a little more before main (relocations of its larger executable) and in "
+    "building the windows: `setupUi` passes every text through `QCoreApplication::translate`, each described "
+    "font is set twice (the description's, then the designed one: a font-change event, no layout), and the "
+    "colour box's event filter and the menu's connections. The largest parts are the same for both and "
+    "outside the program: fontconfig reading its configuration and font list, loading the libraries, and "
+    "QApplication.",
+]
+
+
 def machine():
     model = "unknown CPU"
     with open("/proc/cpuinfo") as cpuinfo:
@@ -373,9 +547,16 @@ def main():
     parser.add_argument("--soak-minutes", type=float, default=10)
     parser.add_argument("--soak-commands", type=int, default=1000)
     parser.add_argument("--output", default=os.path.join(ROOT, "docs", "benchmarks.md"))
+    parser.add_argument("--startup-instructions", action="store_true",
+                        help="only the instructions to the first map under callgrind (about a minute); "
+                             "updates their section of the output")
+    parser.add_argument("--instruction-runs", type=int, default=3,
+                        help="callgrind runs of Kvadrel and of the hand-written reference (default 3)")
     args = parser.parse_args()
+    if args.startup_instructions:
+        return startup_instructions_only(args)
 
-    for key, (_, path) in PROGRAMS.items():
+    for key, (_, path) in [*PROGRAMS.items(), ("reference", REFERENCE)]:
         if not os.access(path, os.X_OK):
             raise SystemExit(f"bench: {path} is missing; run `make bench`")
     started = datetime.datetime.now(datetime.timezone.utc)
@@ -405,6 +586,9 @@ def main():
         print(f"bench: {args.presses} Ctrl+Ins presses", flush=True)
         keystrokes = keystroke_times(screen, env, args.presses) if args.presses else []
 
+        print("bench: instructions to the first map, under callgrind", flush=True)
+        instructions = startup_instructions(screen, env, args.instruction_runs)
+
         if args.soak:
             print(f"bench: soak, {args.soak_minutes:g} min of ticking and {args.soak_commands} of each command",
                   flush=True)
@@ -416,11 +600,12 @@ def main():
 
     lines, verdicts = table(results, {"idle_seconds": args.idle_seconds}, keystrokes)
     print("\n".join(lines))
-    write_doc(args, lines, verdicts, soaked, started, load_before, load_after)
+    print_instructions(instructions)
+    write_doc(args, lines, verdicts, soaked, started, load_before, load_after, instructions)
     print(f"bench: wrote {os.path.relpath(args.output, ROOT)}")
 
 
-def write_doc(args, lines, verdicts, soaked, started, load_before, load_after):
+def write_doc(args, lines, verdicts, soaked, started, load_before, load_after, instructions):
     text = [
         "# Benchmarks",
         "",
@@ -446,6 +631,7 @@ def write_doc(args, lines, verdicts, soaked, started, load_before, load_after):
             text.append("")
         elif not met:
             text.append(f"- Missed: {title.split(',')[0]}: {ratio:.2f} times the bare Qt window, goal {goal:.2f}.")
+    text += ["", *instructions_section(instructions)]
     if soaked:
         base = soaked[0][1]
         warm = soaked[2][1]
@@ -462,21 +648,16 @@ def write_doc(args, lines, verdicts, soaked, started, load_before, load_after):
     else:
         text += ["", "## Soak", "", "Not part of this run; `make bench SOAK=1` adds it."]
     text += ["", "## What Kvadrel adds at start-up", "",
-             "Measured once by hand on 14 December 2026, not by `make bench`: instructions executed up to "
-             "the main window's map request (`valgrind --tool=callgrind --dump-before=xcb_map_window`). "
-             "The bare Qt window: 66.0 M. Kvadrel: 86.6 M, of which 5.5 M went to sizing the hidden Maximum "
-             "window's caption label, which loaded a bold italic face nothing on the main window uses; "
-             "the label now sizes itself when that window is shown, which leaves 81.0 M. Most of the rest "
-             "is font matching (39.0 M against 30.1 M): the window descriptions ask for Arial, MS Sans Serif "
-             "and Comic Sans MS first, which Debian does not have, so fontconfig sorts fallbacks for each, and "
-             "the fonts are resolved twice, at the descriptions' point sizes in `setupUi` and again at the "
-             "designed pixel heights; filling the lists takes 2.4 M, the icon 2.3 M, the hidden help window "
-             "1.4 M. In wall-clock time this shows little, because loading libraries and the round trips to "
+             "Against the bare Qt window, by instructions to the first map (measured by hand on 14 December "
+             "2026 as above): the bare window 65.9 M, Kvadrel 72.4 M, for three windows instead of one, more "
+             "widgets and texts, the icon (2.3 M) and its fonts. Earlier that day Kvadrel took 86.6 M; sizing the "
+             "hidden Maximum window's caption only when it is shown saved 5.5 M, and the steps above the rest. "
+             "In wall-clock time this shows little, because loading libraries and the round trips to "
              "the X server, which cost both programs the same, make up much of start-up.",
              "",
              "Four full runs of `make bench` here on 14 December 2026 gave start-up ratios of 1.03, 1.15 "
              "(30 launches each), 0.98 and 1.05 (60 launches): on this shared machine the 1.10 goal lies within the "
-             "noise, and the instruction counts above are the steadier guide.",
+             "noise, and the instruction counts are the steadier guide.",
              "",
              "Idle, both programs format the time and set the label's text on every tick. Kvadrel's figure "
              "came out below the bare window's in every run (0.80 to 0.91 of it); the two format the time "

@@ -22,11 +22,15 @@ int draw()
 
 void napln(TStrings& inp, TStrings& out)
 {
+    inp.BeginUpdate();
+    out.BeginUpdate();
     for (std::int16_t i = 0; i < 10; ++i) {
         cisla[i] = draw();
         inp.Add(IntToStr(cisla[i]));
         out.Add(blankLine);
     }
+    out.EndUpdate();
+    inp.EndUpdate();
 }
 
 void Generuj(TStrings& inp)

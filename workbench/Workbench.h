@@ -21,6 +21,10 @@ public:
     virtual std::string Get(int index) const = 0; // read line i
     virtual void Put(int index, const std::string& text) = 0; // replace line i
     virtual int Count() const = 0;
+    // Between the two, changes may reach the screen at once, at EndUpdate;
+    // every operation still sees them as soon as it is made.
+    virtual void BeginUpdate() { }
+    virtual void EndUpdate() { }
 };
 
 // Slots 0 to 9: the current numbers in drawn order. Slots 10 to 19: the

@@ -43,6 +43,27 @@ void MemoLines::Put(int index, const std::string& text)
     cursor.insertText(line);
 }
 
+void MemoLines::BeginUpdate()
+{
+    QTextCursor(document).beginEditBlock();
+    ++updates;
+}
+
+void MemoLines::EndUpdate()
+{
+    if (updates == 0)
+        return;
+    --updates;
+    QTextCursor(document).endEditBlock();
+}
+
+// An update that a thrown exception left open still reaches the screen.
+MemoLines::~MemoLines()
+{
+    while (updates > 0)
+        EndUpdate();
+}
+
 int MemoLines::Count() const
 {
     return document->isEmpty() ? 0 : document->blockCount();

@@ -7,6 +7,8 @@
 
 #include "Workbench.h"
 
+#include <QtGlobal>
+
 class QPlainTextEdit;
 class QTextDocument;
 
@@ -20,9 +22,15 @@ public:
     std::string Get(int index) const override;
     void Put(int index, const std::string& text) override;
     int Count() const override;
+    // One edit of the document: the memo lays out and repaints once, at the end.
+    void BeginUpdate() override;
+    void EndUpdate() override;
+    ~MemoLines() override;
+    Q_DISABLE_COPY_MOVE(MemoLines)
 
 private:
     void checkIndex(int index) const;
 
     QTextDocument* document;
+    int updates = 0;
 };

@@ -36,7 +36,6 @@ TForm1::TForm1()
     : Timer1(new QTimer(this))
 {
     ui.setupUi(this);
-    vcl::UseDesignedFonts(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -11,7 +11,6 @@ TForm3* Form3 = nullptr;
 TForm3::TForm3()
 {
     ui.setupUi(this);
-    vcl::UseDesignedFonts(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint);
     setFixedSize(size());

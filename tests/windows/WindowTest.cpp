@@ -5,6 +5,7 @@
 // The three windows, driven offscreen through their buttons, menu items and
 // shortcuts, as main.cpp creates them.
 #include "Forms.h"
+#include "MemoLines.h"
 #include "SysUtils.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -14,9 +15,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
@@ -68,6 +71,9 @@ private slots:
     void init();
     void startup_showsTenNumbersAndTenBlankLines();
     void window_hasTheDesignedFixedSize();
+    void fonts_areTheDesignedPixelHeightsInTheStandIns_data();
+    void fonts_areTheDesignedPixelHeightsInTheStandIns();
+    void lineList_updateIsOneEditThatReadsBackAtOnce();
     void commands_data();
     void commands();
     void shortcuts_actWhateverHasTheFocus_data();
@@ -136,6 +142,74 @@ void WindowTest::window_hasTheDesignedFixedSize()
     QCOMPARE(Form3->size(), QSize(194, 144));
     QCOMPARE(Form1->ui.mInp->geometry(), QRect(8, 8, 153, 217));
     QCOMPARE(Form1->ui.mOut->geometry(), QRect(252, 8, 153, 217));
+}
+
+void WindowTest::fonts_areTheDesignedPixelHeightsInTheStandIns_data()
+{
+    QTest::addColumn<QWidget*>("widget");
+    QTest::addColumn<QStringList>("families"); // the designed family and its stand-ins
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    const QStringList window = { "MS Sans Serif", "Liberation Sans", "DejaVu Sans" };
+    const QStringList arial = { "Arial", "Liberation Sans" };
+    QTest::newRow("button, window font") << (QWidget*)Form1->ui.Button1 << window << 11 << false << false;
+    QTest::newRow("colour box, window font") << (QWidget*)Form1->ui.sColor << window << 11 << false << false;
+    QTest::newRow("input list") << (QWidget*)Form1->ui.mInp << arial << 13 << true << false;
+    QTest::newRow("output list") << (QWidget*)Form1->ui.mOut << arial << 13 << true << false;
+    QTest::newRow("strip") << (QWidget*)Form1->ui.Label3 << arial << 11 << true << false;
+    QTest::newRow("clock") << (QWidget*)Form1->ui.lTime << arial << 11 << true << false;
+    QTest::newRow("help text") << (QWidget*)Form2->ui.Memo1 << window << 11 << false << false;
+    QTest::newRow("Maximum caption") << (QWidget*)Form3->ui.Label1 << arial << 16 << true << true;
+    QTest::newRow("Maximum figure") << (QWidget*)Form3->ui.lMax << QStringList { "Comic Sans MS", "Comic Neue" } << 64
+                                    << true << false;
+}
+
+// The window descriptions give points at 96 dpi and one family; what a person
+// sees is the designed pixel height in the family or one of its stand-ins.
+void WindowTest::fonts_areTheDesignedPixelHeightsInTheStandIns()
+{
+    QFETCH(QWidget*, widget);
+    QFETCH(QStringList, families);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    const QFontInfo shown(widget->font());
+    QVERIFY2(families.contains(shown.family()), qPrintable(shown.family()));
+    QCOMPARE(widget->font().pixelSize(), pixels);
+    QCOMPARE(shown.pixelSize(), pixels);
+    QCOMPARE(shown.bold(), bold);
+    QCOMPARE(shown.italic(), italic);
+}
+
+// Lines added in an update are there at once for the workbench to read and
+// replace, and the memo hears of them as one change when the update ends,
+// even if it is left by an exception.
+void WindowTest::lineList_updateIsOneEditThatReadsBackAtOnce()
+{
+    QPlainTextEdit memo;
+    QSignalSpy changes(memo.document(), &QTextDocument::contentsChanged);
+    {
+        MemoLines lines(&memo);
+        lines.BeginUpdate();
+        lines.Add("1");
+        lines.Add("2");
+        QCOMPARE(lines.Count(), 2);
+        QCOMPARE(lines.Get(1), "2");
+        lines.Put(0, "3");
+        lines.EndUpdate();
+    }
+    QCOMPARE(memo.toPlainText(), QStringLiteral("3\n2"));
+    QCOMPARE(changes.count(), 1);
+    try {
+        MemoLines lines(&memo);
+        lines.BeginUpdate();
+        lines.Add("4");
+        lines.Get(5);
+    } catch (const vcl::Exception&) {
+    }
+    QCOMPARE(memo.toPlainText(), QStringLiteral("3\n2\n4"));
+    QCOMPARE(changes.count(), 2);
 }
 
 // How a command is given: by its button, its menu item or its key.

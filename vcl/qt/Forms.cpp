@@ -8,12 +8,15 @@
 
 #include <QDesktopServices>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 namespace vcl {
@@ -30,26 +33,50 @@ void SetFontColor(QWidget* widget, TColor color)
 
 namespace {
 
-    // Families shipped by Debian's fonts-liberation, fonts-comic-neue and
-    // fonts-dejavu-core, in place of those the windows were designed with.
-    QStringList familiesFor(const QString& family)
+    // Whether this machine has the family. For a family that is asked for
+    // first and is missing, fontconfig sorts all its fonts to find fallbacks,
+    // the dearest step in resolving a font: such a family is left out.
+    bool installed(const QString& family)
     {
-        if (family == u"Arial")
-            return { family, QStringLiteral("Liberation Sans") };
-        if (family == u"Comic Sans MS")
-            return { family, QStringLiteral("Comic Neue") };
-        if (family == u"MS Sans Serif")
-            return { family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") };
-        return { family };
+        // A family that two foundries ship is listed as "Family [Foundry]".
+        static const QStringList families = [] {
+            QStringList names = QFontDatabase::families();
+            for (QString& name : names)
+                name = name.section(QStringLiteral(" ["), 0, 0);
+            return names;
+        }();
+        return families.contains(family, Qt::CaseInsensitive);
     }
 
-    void useDesignedFont(QWidget* widget)
+    // The family, then its stand-ins from Debian's fonts-liberation,
+    // fonts-comic-neue and fonts-dejavu-core, as far as they are installed.
+    QStringList familiesFor(const QString& family)
+    {
+        QStringList families { family };
+        if (family == u"Arial")
+            families << QStringLiteral("Liberation Sans");
+        else if (family == u"Comic Sans MS")
+            families << QStringLiteral("Comic Neue");
+        else if (family == u"MS Sans Serif")
+            families << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans");
+        QStringList available;
+        std::copy_if(families.cbegin(), families.cend(), std::back_inserter(available), installed);
+        return available.isEmpty() ? families : available;
+    }
+
+    // A window description gives a font in points at 96 dpi, by one family.
+    // The designed font is the same pixel height, whatever the screen's dpi,
+    // and the family with its stand-ins. False for a font that is not a
+    // description's (inherited, or already in pixels).
+    bool useDesignedFont(QWidget* widget)
     {
         QFont font = widget->font();
-        if (font.pointSizeF() > 0)
-            font.setPixelSize(qRound(font.pointSizeF() * 96.0 / 72.0));
+        if (!widget->testAttribute(Qt::WA_SetFont) || font.pixelSize() > 0)
+            return false;
+        font.setPixelSize(qRound(font.pointSizeF() * 96.0 / 72.0));
         font.setFamilies(familiesFor(font.family()));
         widget->setFont(font);
+        return true;
     }
 
     // Qt aborts the process when no platform plugin can open a display. While
@@ -82,15 +109,6 @@ namespace {
     }
 
 } // namespace
-
-void UseDesignedFonts(QWidget* form)
-{
-    useDesignedFont(form);
-    for (QWidget* child : form->findChildren<QWidget*>()) {
-        if (child->testAttribute(Qt::WA_SetFont))
-            useDesignedFont(child);
-    }
-}
 
 void OpenWebPage(const QString& address)
 {
@@ -138,6 +156,13 @@ void TApplication::ShowException(const Exception& exception)
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
+    // A window being built gets its fonts from its description: each becomes
+    // the designed font as it is set, before a memo or a line edit lays out
+    // text with it (they do so on every font change). The designed font's own
+    // change has been delivered by then; the description's is dropped.
+    if (buildingForm && event->type() == QEvent::FontChange && receiver->isWidgetType()
+        && useDesignedFont(static_cast<QWidget*>(receiver)))
+        return true;
     try {
         const bool handled = QApplication::notify(receiver, event);
         // Closing the main window ends the program, whatever else is open.

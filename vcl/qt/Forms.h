@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QScopedValueRollback>
 #include <QString>
 
 #include <cstdint>
@@ -40,11 +41,6 @@ constexpr QColor ToQColor(TColor color)
 // Sets the colour a widget draws its text in (a label's or a memo's).
 void SetFontColor(QWidget* widget, TColor color);
 
-// Turns the fonts a window description gives in points at 96 dpi into the
-// same pixel heights, and puts each family's stand-in behind it, for `form`
-// and every widget in it that sets a font of its own.
-void UseDesignedFonts(QWidget* form);
-
 // Opens `address` in the user's browser. The outcome is not reported.
 void OpenWebPage(const QString& address);
 
@@ -61,8 +57,11 @@ public:
     void Initialize();
 
     // Creates a window into `form`; the first one created is the main window.
+    // While it is built, each font its description sets is turned into the
+    // designed font (see notify) before any text is laid out with it.
     template <typename Form> void CreateForm(Form*& form)
     {
+        const QScopedValueRollback building(buildingForm, true);
         auto created = std::make_unique<Form>();
         form = created.get();
         if (!MainForm)
@@ -82,6 +81,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<QWidget>> forms;
+    bool buildingForm = false;
 };
 
 extern TApplication* Application;
