@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kvadrel's start-up written by hand in plain Qt: the same three windows with
 // the same widgets, texts, icon, menu and timer, each font given once in code
 // by its family list and pixel height, each list filled with one text, the
