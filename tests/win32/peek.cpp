@@ -1,6 +1,6 @@
 // Reads Kvadrel's windows from another process, as Windows UI automation
 // and screen readers do: finds the top-level windows of the classes TForm1 to
-// TForm3 and prints, as JSON on standard output, each window's title, state,
+// TForm3 (or of the classes named as arguments) and prints, as JSON on standard output, each window's title, state,
 // style and client area, and each child control's class, ID, place, text,
 // state and (for a combo box) items. The system tests run it under the same
 // Wine prefix as the program.
@@ -12,7 +12,7 @@
 
 namespace {
 
-const wchar_t* const formClasses[] = { L"TForm1", L"TForm2", L"TForm3" };
+std::vector<std::wstring> formClasses = { L"TForm1", L"TForm2", L"TForm3" };
 
 std::string utf8(const std::wstring& text)
 {
@@ -137,7 +137,7 @@ void printForm(HWND form, bool first)
 BOOL CALLBACK collect(HWND window, LPARAM forms)
 {
     const std::wstring kind = className(window);
-    for (const wchar_t* name : formClasses)
+    for (const auto& name : formClasses)
         if (kind == name)
             reinterpret_cast<std::vector<HWND>*>(forms)->push_back(window);
     return TRUE;
@@ -145,8 +145,10 @@ BOOL CALLBACK collect(HWND window, LPARAM forms)
 
 } // namespace
 
-int wmain()
+int wmain(int argc, wchar_t** argv)
 {
+    if (argc > 1)
+        formClasses.assign(argv + 1, argv + argc);
     std::vector<HWND> forms;
     EnumWindows(collect, reinterpret_cast<LPARAM>(&forms));
     std::printf("[");
