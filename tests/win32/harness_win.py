@@ -74,8 +74,11 @@ class Desktop:
 
 
 def lines(text):
-    """An edit control's lines: they end in CR LF."""
-    return text.split("\r\n")
+    """An edit control's lines, counted as the program's memo counts them:
+    each ends in CR LF, and a last CR LF ends the last line, it does not
+    start another."""
+    found = text.split("\r\n")
+    return found[:-1] if len(found) > 1 and found[-1] == "" else found
 
 
 class Kvadrel:
@@ -109,9 +112,13 @@ class Kvadrel:
 
     def forms(self):
         """The program's top-level windows by class, as peek.exe reads them."""
-        ran = subprocess.run([LOADER, os.path.abspath(PEEK)], env=self.env, cwd=self.home, capture_output=True,
-                             text=True, timeout=harness.TIMEOUT)
-        return {form["class"]: form for form in json.loads(ran.stdout)}
+        # Into a file, not a pipe: Wine's services that a Wine process
+        # starts inherit its standard output and would hold a pipe open.
+        with open(os.path.join(self.home, "peek.json"), "w+") as output:
+            subprocess.run([LOADER, os.path.abspath(PEEK)], env=self.env, cwd=self.home, stdout=output,
+                           stderr=subprocess.DEVNULL, timeout=harness.TIMEOUT, check=True)
+            output.seek(0)
+            return {form["class"]: form for form in json.load(output)}
 
     def form(self, name):
         return self.forms().get(name) or {"visible": False, "controls": []}
@@ -148,7 +155,7 @@ class Kvadrel:
     @staticmethod
     def click(form, x, y):
         """A click at client pixel (x, y) of the form."""
-        xdotool("mousemove", "--sync", str(form["origin"][0] + x), str(form["origin"][1] + y), "click", "1")
+        xdotool("mousemove", str(form["origin"][0] + x), str(form["origin"][1] + y), "click", "1")
 
     def click_control(self, form, control):
         x, y, width, height = control["rect"]
@@ -156,13 +163,13 @@ class Kvadrel:
 
     def activate(self, name, spot):
         """Makes the form active on the Windows side, as a person does without
-        a window manager: a click on a free spot of it."""
+        a window manager: a click on a free spot of it. Keys reach the active
+        window only while the pointer rests on one of the program's windows
+        (Xvfb's focus follows the pointer): it stays on the spot."""
         def active():
             form = self.form(name)
-            if form["active"]:
-                return True
             self.click(form, *spot)
-            return False
+            return self.form(name)["active"]
 
         wait_until(active, f"{name} to become active")
 

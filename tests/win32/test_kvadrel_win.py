@@ -21,8 +21,9 @@ PURPLE = (128, 0, 128)
 COLOURS = ["C - černá", "H - hnědá", "Z - zelená", "O - olivová", "T - modro-zelená", "F - fialová",
            "M - tmavě modrá"]
 INPUT_RECT, OUTPUT_RECT = [8, 8, 153, 217], [252, 8, 153, 217]
-# Free spots of each window's client area: a click there only activates it.
-FREE_SPOT = {"TForm1": (247, 120), "TForm2": (30, 190), "TForm3": (10, 10)}
+# Free spots of each window's client area, where a click only activates it;
+# the main window's lies below the help window, the others above the main one.
+FREE_SPOT = {"TForm1": (247, 215), "TForm2": (4, 4), "TForm3": (10, 10)}
 
 # Styles (winuser.h)
 WS_VSCROLL, WS_HSCROLL, WS_TABSTOP = 0x200000, 0x100000, 0x10000
@@ -141,7 +142,7 @@ class Run(unittest.TestCase):
 
     def colour_pixels(self, colour):
         """How many pixels of this colour each list shows on the screen."""
-        hw.xdotool("mousemove", "--sync", "0", "0")  # the pointer off the lists
+        self.activate()  # the pointer off the lists
         main = self.main()
         counts = []
         for x, y, width, height in (INPUT_RECT, OUTPUT_RECT):
