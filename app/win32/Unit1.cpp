@@ -8,6 +8,7 @@
 #include "Workbench.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <windowsx.h>
 
 #include <iterator>
@@ -147,8 +148,12 @@ void TForm1::OnClose(HWND)
 void TForm1::delejCas(vcl::TSender)
 {
     const std::wstring time = vcl::Utf8ToUtf16(vcl::TimeToStr(vcl::Time()));
-    if (time != shownTime) // one repaint a second, not ten
-        SetWindowTextW(Control(ui::idlTime), time.c_str());
+    if (time == shownTime)
+        return; // one repaint a second, not ten
+    SetWindowTextW(Control(ui::idlTime), time.c_str());
+    // The clock's accessible name is "Čas"; screen readers read the time as
+    // its description.
+    vcl::SetAccessibleText(Control(ui::idlTime), PROPID_ACC_DESCRIPTION, time.c_str());
     shownTime = time;
 }
 
