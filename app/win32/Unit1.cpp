@@ -105,6 +105,7 @@ LRESULT TForm1::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         HANDLE_MSG(hwnd, WM_TIMER, OnTimer);
         HANDLE_MSG(hwnd, WM_CTLCOLORSTATIC, OnCtlColorStatic);
         HANDLE_MSG(hwnd, WM_CLOSE, OnClose);
+        HANDLE_MSG(hwnd, WM_WININICHANGE, OnSettingChange);
     default:
         return DefaultHandler(hwnd, message, wParam, lParam);
     }
@@ -143,6 +144,15 @@ HBRUSH TForm1::OnCtlColorStatic(HWND hwnd, HDC dc, HWND control, int)
 void TForm1::OnClose(HWND)
 {
     PostQuitMessage(0);
+}
+
+// The average follows the user's decimal separator when it is changed in
+// the regional settings.
+void TForm1::OnSettingChange(HWND hwnd, LPCTSTR section)
+{
+    if (section && lstrcmpW(section, L"intl") == 0)
+        vcl::GetLocaleFormatSettings();
+    FORWARD_WM_WININICHANGE(hwnd, section, DefWindowProcW);
 }
 
 void TForm1::delejCas(vcl::TSender)
