@@ -279,14 +279,15 @@ TApplication::~TApplication()
     // Owned windows go before their owner, the main window last.
     while (!forms.empty())
         forms.pop_back();
-    CoUninitialize();
+    if (comInitialized)
+        CoUninitialize();
     Application = nullptr;
 }
 
 void TApplication::Initialize()
 {
     // The shell may open the web page through COM.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    comInitialized = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
     const INITCOMMONCONTROLSEX classes { sizeof classes, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES };
     InitCommonControlsEx(&classes);
     GetLocaleFormatSettings();
