@@ -1,5 +1,7 @@
 # make run   installs what is missing, builds and starts Kvadrel
-# make test  installs what is missing, builds and runs every test
+# make test  installs what is missing, builds and runs every test: Linux,
+#            sanitizer, then the Windows builds under Wine (32-bit: skipped
+#            where no 32-bit Wine runs)
 # make package       builds the release and the Debian package kvadrel_VERSION_ARCH.deb
 # make screenshots   draws the pictures in docs/screenshots/ on a private Xvfb
 # make windows      cross-builds the Windows program, 64-bit and 32-bit:
@@ -33,6 +35,9 @@ sanitize: deps
 test: build sanitize
 	ctest --preset default
 	ctest --preset sanitize
+	@$(MAKE) --no-print-directory windows
+	ctest --preset windows-x64
+	ctest --preset windows-x86
 
 package: deps
 	@cmake --preset release >/dev/null

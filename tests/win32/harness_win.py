@@ -171,7 +171,10 @@ class Kvadrel:
             self.click(form, *spot)
             return self.form(name)["active"]
 
-        wait_until(active, f"{name} to become active")
+        try:
+            wait_until(active, f"{name} to become active")
+        except AssertionError:
+            raise AssertionError(f"{name} does not become active: {json.dumps(self.forms(), ensure_ascii=False)}")
 
     @staticmethod
     def keys(*keys):

@@ -404,10 +404,17 @@ class Storm(Run):
                 hw.harness.press_close_box(window)
                 self.closed[title] += 1
 
-    def calm(self):
-        self.close_secondary_windows()
-        forms = self.k.forms()
-        return not forms["TForm2"]["visible"] and not forms["TForm3"]["visible"]
+    def settle(self):
+        """Closes the Maximum and help windows until the main window is
+        active and stays so: keys of a batch may still be on their way."""
+        def settled():
+            self.close_secondary_windows()
+            self.k.click(self.main(), *FREE_SPOT["TForm1"])
+            time.sleep(0.3)
+            forms = self.k.forms()
+            return forms["TForm1"]["active"] and not forms["TForm2"]["visible"] and not forms["TForm3"]["visible"]
+
+        wait_until(settled, "the main window alone and active", timeout=60)
 
     def test_storm_leavesTenNumbersAndSevenColours(self):
         k = self.k
@@ -416,8 +423,7 @@ class Storm(Run):
         rng = random.Random(seed)
         for _ in range(STORM_EVENTS // STORM_BATCH):
             self.assertIsNone(k.process.poll(), "kvadrel.exe ended during the storm")
-            wait_until(self.calm, "the Maximum and help windows to close")
-            self.activate()
+            self.settle()
             origin = self.main()["origin"]
             commands, typing = [], False
             for _ in range(STORM_BATCH):
@@ -431,7 +437,7 @@ class Storm(Run):
                     typing = True
                 commands.append(rng.choice(STORM_KEYS))
             hw.xdotool(*commands)
-        wait_until(self.calm, "the Maximum and help windows to close")
+        self.settle()
         print(f"storm closed {dict(self.closed)}, opened the web page {len(k.web_calls())} times")
 
         self.assertIsNone(k.process.poll(), "kvadrel.exe ended during the storm")
@@ -440,7 +446,6 @@ class Storm(Run):
         self.assertTrue(all(re.fullmatch(r"0|[1-9]\d{0,2}", line) for line in inputs), inputs)
         self.assertEqual(len(outputs), 10, outputs)
         self.assertEqual(k.control(self.main(), "ComboBox")["items"], COLOURS)
-        self.activate()
         k.keys("ctrl+Insert")
         self.wait_for_output(ascending(inputs), "the ordering after the storm")
 
