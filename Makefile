@@ -37,6 +37,7 @@ test: build sanitize
 	ctest --preset sanitize
 	@$(MAKE) --no-print-directory windows
 	ctest --preset windows-x64
+	@tests/win32/wine-run x86 build-windows-x86/wine-template --check | sed 's/^SKIPPED:/32-bit Windows tests skipped:/'
 	ctest --preset windows-x86
 
 package: deps
