@@ -112,13 +112,17 @@ class Kvadrel:
 
     def forms(self):
         """The program's top-level windows by class, as peek.exe reads them."""
+        return {form["class"]: form for form in self.windows()}
+
+    def windows(self):
+        """The program's top-level windows, as peek.exe reads them."""
         # Into a file, not a pipe: Wine's services that a Wine process
         # starts inherit its standard output and would hold a pipe open.
         with open(os.path.join(self.home, "peek.json"), "w+") as output:
             subprocess.run([LOADER, os.path.abspath(PEEK)], env=self.env, cwd=self.home, stdout=output,
                            stderr=subprocess.DEVNULL, timeout=harness.TIMEOUT, check=True)
             output.seek(0)
-            return {form["class"]: form for form in json.load(output)}
+            return json.load(output)
 
     def form(self, name):
         return self.forms().get(name) or {"visible": False, "controls": []}

@@ -347,7 +347,8 @@ class EnglishRun(Run):
         self.assertIn(WEB_ADDRESS, text[4])
         self.assertTrue(memo["focused"], "the help text has the focus")
         self.open_help()  # F1 again, from the main window: the one help window comes to the front
-        self.assertEqual([f["class"] for f in [k.form("TForm2")] if f["visible"]], ["TForm2"])
+        shown = [(f["class"], f["active"]) for f in k.windows() if f["visible"]]
+        self.assertEqual(sorted(shown), [("TForm1", False), ("TForm2", True)])
 
         lists = k.lists()
         for way in ("alt+z", "Escape", "Return", "close box"):
