@@ -129,9 +129,9 @@ class Run(unittest.TestCase):
         shown = self.clock()
         self.assertIn(shown, time_texts(self.LANG, earlier, time.time()))
 
-    def open_help(self, key="F1"):
+    def open_help(self, *keys):
         self.activate()
-        self.k.keys(key)
+        self.k.keys(*(keys or ["F1"]))
         return wait_until(lambda: (lambda f: f["visible"] and f["active"] and f)(self.k.form("TForm2")),
                           "the help window in front")
 
@@ -351,9 +351,10 @@ class EnglishRun(Run):
         self.assertEqual(sorted(shown), [("TForm1", False), ("TForm2", True)])
 
         lists = k.lists()
-        for way in ("alt+z", "Escape", "Return", "close box"):
+        opened_by = {"alt+z": ["F1"], "Escape": ["alt+n", "n"], "Return": ["F1"], "close box": ["F1"]}
+        for way, opening in opened_by.items():
             with self.subTest(way=way):
-                self.open_help()
+                self.open_help(*opening)
                 if way == "close box":
                     hw.harness.press_close_box(wait_until(lambda: k.x_window("Nápověda"), "help on the screen"))
                 else:
