@@ -8,11 +8,13 @@ import collections
 import os
 import random
 import re
+import sys
 import time
 import unittest
 
-import harness_win as hw
-from harness_win import Kvadrel, WEB_ADDRESS, lines, wait_until
+sys.dont_write_bytecode = True  # nothing written into the source tree
+import harness_win as hw  # noqa: E402
+from harness_win import Kvadrel, WEB_ADDRESS, lines, wait_until  # noqa: E402
 
 FIRST_NUMBERS = ["10", "3", "334", "33", "355", "216", "536", "195", "699", "948"]
 FIRST_GENERATE = ["274", "443", "108", "697", "563", "41", "165", "814", "684", "763"]
