@@ -118,11 +118,19 @@ class Kvadrel:
         """The program's top-level windows, as peek.exe reads them."""
         # Into a file, not a pipe: Wine's services that a Wine process
         # starts inherit its standard output and would hold a pipe open.
-        with open(os.path.join(self.home, "peek.json"), "w+") as output:
-            subprocess.run([LOADER, os.path.abspath(PEEK)], env=self.env, cwd=self.home, stdout=output,
-                           stderr=subprocess.DEVNULL, timeout=harness.TIMEOUT, check=True)
-            output.seek(0)
-            return json.load(output)
+        # A start of Wine that fails now and then is tried again.
+        for _ in range(3):
+            with open(os.path.join(self.home, "peek.json"), "w+") as output, \
+                    open(os.path.join(self.home, "peek.err"), "w+") as errors:
+                ran = subprocess.run([LOADER, os.path.abspath(PEEK)], env=self.env, cwd=self.home, stdout=output,
+                                     stderr=errors, timeout=harness.TIMEOUT)
+                output.seek(0)
+                errors.seek(0)
+                if ran.returncode == 0:
+                    return json.load(output)
+                failure = f"peek.exe ended with status {ran.returncode}: {errors.read()[-1000:]}"
+                print(failure, file=sys.stderr)
+        raise AssertionError(failure)
 
     def form(self, name):
         return self.forms().get(name) or {"visible": False, "controls": []}
