@@ -3,13 +3,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # make run   installs what is missing, builds and starts Kvadrel
-# make test  installs what is missing, builds and runs every test
+# make test  installs what is missing, builds and runs every test: Linux,
+#            sanitizer, then the Windows builds under Wine (32-bit: skipped
+#            where no 32-bit Wine runs)
 # make package       builds the release and the Debian package kvadrel_VERSION_ARCH.deb
 # make screenshots   draws the pictures in docs/screenshots/ on a private Xvfb
+# make windows      cross-builds the Windows program, 64-bit and 32-bit:
+#                    build-windows-x64/kvadrel.exe, build-windows-x86/kvadrel.exe
 # make bench builds in release mode and measures Kvadrel against a bare Qt
 #            window, and its instructions to the first map against a hand-written
 #            start-up (about 13 minutes); SOAK=1 adds the soak (about 15 minutes more)
-.PHONY: all deps configure build sanitize run test clean package screenshots bench
+.PHONY: all deps configure build sanitize run test clean package screenshots bench windows
 
 all: build
 
@@ -36,6 +40,10 @@ sanitize: deps
 test: build sanitize
 	ctest --preset default
 	ctest --preset sanitize
+	@$(MAKE) --no-print-directory windows
+	ctest --preset windows-x64
+	@tests/win32/wine-run x86 build-windows-x86/wine-template --check | sed 's/^SKIPPED:/32-bit Windows tests skipped:/'
+	ctest --preset windows-x86
 
 package: deps
 	@cmake --preset release >/dev/null
@@ -43,6 +51,13 @@ package: deps
 	@cmake --build --preset release -j $$(nproc) --target package
 	@cp build-release/kvadrel_*.deb .
 	@ls kvadrel_*.deb
+
+windows: deps
+	@cmake --preset windows-x64 >/dev/null
+	@cmake --build --preset windows-x64 -j 2
+	@cmake --preset windows-x86 >/dev/null
+	@cmake --build --preset windows-x86 -j 2
+	@ls build-windows-x64/kvadrel.exe build-windows-x86/kvadrel.exe
 
 screenshots: build
 	scripts/screenshots build/kvadrel docs/screenshots
@@ -56,4 +71,4 @@ bench:
 	/usr/bin/python3 bench/bench.py $(if $(SOAK),--soak)
 
 clean:
-	rm -rf build build-release build-sanitize build-bench
+	rm -rf build build-release build-sanitize build-bench build-windows-x64 build-windows-x86

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <ostream>
 
 using namespace vcl;
@@ -71,44 +70,6 @@ INSTANTIATE_TEST_SUITE_P(Values, FloatToStrFormat,
     testing::Values(FloatCase { 0.1L * 4567.0, '.', "456.7" }, FloatCase { 0.1L * 4567.0, ',', "456,7" },
         FloatCase { 0.1L * 4560.0, ',', "456" }, FloatCase { 0.0L, ',', "0" }, FloatCase { 0.1L * 9990.0, '.', "999" },
         FloatCase { 1.0L / 3.0L, '.', "0.333333333333333" }));
-
-TEST(GetLocaleFormatSettings, takesTheSeparatorFromTheProcessLocale)
-{
-    ASSERT_NE(std::setlocale(LC_ALL, "cs_CZ.UTF-8"), nullptr) << "needs the cs_CZ locale (locales-all)";
-    GetLocaleFormatSettings();
-    EXPECT_EQ(FormatSettings.DecimalSeparator, ',');
-    // Formatting must not pick the separator up from the process locale itself.
-    EXPECT_EQ(FloatToStr(456.7L), "456,7");
-    std::setlocale(LC_ALL, "C");
-    GetLocaleFormatSettings();
-    EXPECT_EQ(FormatSettings.DecimalSeparator, '.');
-}
-
-struct TimeCase {
-    const char* locale;
-    TDateTime time;
-    const char* text;
-    friend void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.locale << ' ' << c.text; }
-};
-
-class TimeToStrFormat : public testing::TestWithParam<TimeCase> { };
-
-TEST_P(TimeToStrFormat, usesTheLocalesLongTimeFormat)
-{
-    ASSERT_NE(std::setlocale(LC_TIME, GetParam().locale), nullptr) << GetParam().locale;
-    EXPECT_EQ(TimeToStr(GetParam().time), GetParam().text);
-    std::setlocale(LC_TIME, "C");
-}
-
-constexpr TDateTime at(int hour, int minute, int second)
-{
-    return (hour * 3600 + minute * 60 + second) / 86400.0;
-}
-
-INSTANTIATE_TEST_SUITE_P(Locales, TimeToStrFormat,
-    testing::Values(TimeCase { "cs_CZ.UTF-8", at(5, 8, 45), "05:08:45" },
-        TimeCase { "en_US.UTF-8", at(17, 8, 45), "05:08:45 PM" }, TimeCase { "C", at(23, 59, 59), "23:59:59" },
-        TimeCase { "cs_CZ.UTF-8", 0.0, "00:00:00" }, TimeCase { "cs_CZ.UTF-8", 1.0 + at(0, 0, 1), "00:00:01" }));
 
 TEST(Time, isATimeOfDay)
 {

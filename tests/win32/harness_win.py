@@ -1,0 +1,213 @@
+# SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Runs the built kvadrel.exe as a person starts it on Windows, under Wine:
+on an Xvfb display of its own, in a Wine prefix of its own, driven by
+xdotool, its windows read back by the Win32 reader peek.exe (run in the same
+prefix, under the same LANG), as Windows UI automation reads them.
+
+Every process started here is ended at the end: the program, the prefix's
+wineserver (wineserver -k), Xvfb; the temporary directory is removed."""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "system"))
+import harness  # noqa: E402  (the Linux system tests' X helpers)
+from harness import start, wait_until, xdotool  # noqa: E402,F401
+
+EXE = os.environ.get("KVADREL_EXE", "build-windows-x64/kvadrel.exe")
+PEEK = os.environ.get("KVADREL_PEEK", "build-windows-x64/tests/win32/peek.exe")
+WINE_RUN = os.environ.get("KVADREL_WINE", os.path.join(os.path.dirname(os.path.abspath(__file__)), "wine-run"))
+ARCH = os.environ.get("KVADREL_WINE_ARCH", "x64")
+TEMPLATE = os.environ.get("KVADREL_WINE_TEMPLATE", "build-windows-x64/wine-template")
+WEB_ADDRESS = os.environ.get("KVADREL_WEB_ADDRESS", "https://kvadrel.cz/")
+LOADER = {"x64": "/usr/lib/wine/wine64", "x86": "/usr/lib/wine/wine"}[ARCH]
+SERVER = "/usr/lib/wine/wineserver"
+FAKE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "system", "fake")
+
+
+def skip_unless_wine_runs():
+    """Ends the test program with status 77 (CTest: skipped), saying why,
+    when this machine cannot run Windows programs of this architecture."""
+    check = subprocess.run([WINE_RUN, ARCH, TEMPLATE, "--check"], capture_output=True, text=True)
+    if check.returncode == 77:
+        print(check.stdout.strip())
+        sys.exit(77)
+    check.check_returncode()
+
+
+class Desktop:
+    """An Xvfb display shared by the program runs of one test module."""
+
+    def __init__(self):
+        harness._libc.prctl(harness._PR_SET_CHILD_SUBREAPER, 1)
+        self.processes = []
+        self.tmp = tempfile.mkdtemp(prefix="kvadrel-wintest-")
+        self.display = self._start_xvfb()
+
+    def _start_xvfb(self):
+        read_end, write_end = os.pipe()
+        xvfb = start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                      "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as ready:
+            answer = ready.readline().strip()
+        if not answer:
+            xvfb.wait()
+            raise RuntimeError("Xvfb did not start")
+        self.processes.append(xvfb)
+        os.environ["DISPLAY"] = f":{answer}"  # for xdotool, import and python3-xlib here
+        os.environ.pop("WAYLAND_DISPLAY", None)
+        return f":{answer}"
+
+    def close(self):
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        harness.reap_orphans()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+
+def lines(text):
+    """An edit control's lines, counted as the program's memo counts them:
+    each ends in CR LF, and a last CR LF ends the last line, it does not
+    start another."""
+    found = text.split("\r\n")
+    return found[:-1] if len(found) > 1 and found[-1] == "" else found
+
+
+class Kvadrel:
+    """One run of kvadrel.exe under a LANG, in a prefix of its own, with a
+    fake xdg-open first on PATH (Wine's winebrowser hands addresses to it)."""
+
+    def __init__(self, desktop, lang):
+        self.desktop = desktop
+        self.home = tempfile.mkdtemp(dir=desktop.tmp)
+        self.web_log = os.path.join(self.home, "xdg-open.log")
+        prefix = os.path.join(self.home, "prefix")
+        subprocess.run([WINE_RUN, ARCH, TEMPLATE, "--prefix", prefix], check=True)
+        env = {name: value for name, value in os.environ.items()
+               if not name.startswith("LC_") and name != "LANGUAGE"}
+        env.update(WINEPREFIX=prefix, WINEDLLOVERRIDES="mscoree,mshtml=", WINEDEBUG="-all", LANG=lang,
+                   DISPLAY=desktop.display, KVADREL_WEB_LOG=self.web_log)
+        env["PATH"] = os.path.abspath(FAKE) + ":" + env["PATH"]
+        self.env = env
+        self.stderr = open(os.path.join(self.home, "stderr"), "w+")
+        self.process = start([LOADER, os.path.abspath(EXE)], env=env, cwd=self.home,
+                             stdout=subprocess.DEVNULL, stderr=self.stderr)
+        wait_until(lambda: self._alive() and self.form("TForm1")["visible"] and self.x_window("Kvadrel"),
+                   "the main window", timeout=60)
+
+    def _alive(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"kvadrel.exe ended with status {self.process.returncode}")
+        return True
+
+    # Reading what UI automation reads
+
+    def forms(self):
+        """The program's top-level windows by class, as peek.exe reads them."""
+        return {form["class"]: form for form in self.windows()}
+
+    def windows(self):
+        """The program's top-level windows, as peek.exe reads them."""
+        # Into a file, not a pipe: Wine's services that a Wine process
+        # starts inherit its standard output and would hold a pipe open.
+        # A start of Wine that fails now and then is tried again.
+        for _ in range(3):
+            with open(os.path.join(self.home, "peek.json"), "w+") as output, \
+                    open(os.path.join(self.home, "peek.err"), "w+") as errors:
+                ran = subprocess.run([LOADER, os.path.abspath(PEEK)], env=self.env, cwd=self.home, stdout=output,
+                                     stderr=errors, timeout=harness.TIMEOUT)
+                output.seek(0)
+                errors.seek(0)
+                if ran.returncode == 0:
+                    return json.load(output)
+                failure = f"peek.exe ended with status {ran.returncode}: {errors.read()[-1000:]}"
+                print(failure, file=sys.stderr)
+        raise AssertionError(failure)
+
+    def form(self, name):
+        return self.forms().get(name) or {"visible": False, "controls": []}
+
+    @staticmethod
+    def control(form, kind, text=None, rect=None):
+        """The form's first control of this class (any case) with this text or place."""
+        for control in form["controls"]:
+            if control["class"].lower() == kind.lower() and text in (None, control["text"]) \
+                    and rect in (None, control["rect"]):
+                return control
+        raise AssertionError(f"no {kind} {text or rect} in {form.get('title')}")
+
+    def lists(self, main=None):
+        """The lines of the input and of the output list."""
+        main = main or self.form("TForm1")
+        return (lines(self.control(main, "Edit", rect=[8, 8, 153, 217])["text"]),
+                lines(self.control(main, "Edit", rect=[252, 8, 153, 217])["text"]))
+
+    def web_calls(self):
+        try:
+            with open(self.web_log) as log:
+                return [line.rstrip("\n").split("\t")[1:] for line in log]
+        except FileNotFoundError:
+            return []
+
+    @staticmethod
+    def x_window(title):
+        found = harness.visible_windows(title)
+        return found[0] if found else None
+
+    # Acting as a person
+
+    @staticmethod
+    def click(form, x, y):
+        """A click at client pixel (x, y) of the form."""
+        xdotool("mousemove", str(form["origin"][0] + x), str(form["origin"][1] + y), "click", "1")
+
+    def click_control(self, form, control):
+        x, y, width, height = control["rect"]
+        self.click(form, x + width // 2, y + height // 2)
+
+    def activate(self, name, spot):
+        """Makes the form active on the Windows side, as a person does without
+        a window manager: a click on a free spot of it. Keys reach the active
+        window only while the pointer rests on one of the program's windows
+        (Xvfb's focus follows the pointer): it stays on the spot."""
+        def active():
+            form = self.form(name)
+            self.click(form, *spot)
+            return self.form(name)["active"]
+
+        try:
+            wait_until(active, f"{name} to become active")
+        except AssertionError:
+            raise AssertionError(f"{name} does not become active: {json.dumps(self.forms(), ensure_ascii=False)}")
+
+    @staticmethod
+    def keys(*keys):
+        xdotool("key", "--delay", "30", *keys)
+
+    def wait_for_exit(self):
+        try:
+            return self.process.wait(harness.TIMEOUT)
+        finally:
+            self.close()
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        subprocess.run([SERVER, "-k"], env=self.env, stderr=subprocess.DEVNULL)
+        subprocess.run([SERVER, "-w"], env=self.env, stderr=subprocess.DEVNULL)
+        self.stderr.close()
+        harness.reap_orphans(spare={process.pid for process in self.desktop.processes})
+        shutil.rmtree(self.home, ignore_errors=True)

@@ -1,0 +1,463 @@
+# SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The built kvadrel.exe under Wine on a private X server, driven by real
+keystrokes and clicks, read back through Win32 by peek.exe. Each class is one
+run of the program (starting Wine is slow); its cases run in the order of
+their numbers and share that run's state.
+
+    KVADREL_EXE=... KVADREL_PEEK=... /usr/bin/python3 tests/win32/test_kvadrel_win.py [Class]"""
+import collections
+import os
+import random
+import re
+import sys
+import time
+import unittest
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+import harness_win as hw  # noqa: E402
+from harness_win import Kvadrel, WEB_ADDRESS, lines, wait_until  # noqa: E402
+
+FIRST_NUMBERS = ["10", "3", "334", "33", "355", "216", "536", "195", "699", "948"]
+FIRST_GENERATE = ["274", "443", "108", "697", "563", "41", "165", "814", "684", "763"]
+BLANK = [" "] * 10
+PURPLE = (128, 0, 128)
+COLOURS = ["C - černá", "H - hnědá", "Z - zelená", "O - olivová", "T - modro-zelená", "F - fialová",
+           "M - tmavě modrá"]
+INPUT_RECT, OUTPUT_RECT = [8, 8, 153, 217], [252, 8, 153, 217]
+# Free spots of each window's client area, where a click only activates it;
+# the main window's lies below the help window, the others above the main one.
+FREE_SPOT = {"TForm1": (247, 215), "TForm2": (4, 4), "TForm3": (10, 10)}
+
+# Styles (winuser.h)
+WS_VSCROLL, WS_HSCROLL, WS_TABSTOP = 0x200000, 0x100000, 0x10000
+ES_MULTILINE, ES_READONLY = 0x4, 0x800
+BS_DEFPUSHBUTTON, SS_CENTER = 0x1, 0x1
+
+desktop = None
+
+
+def setUpModule():
+    global desktop
+    desktop = hw.Desktop()
+
+
+def tearDownModule():
+    desktop.close()
+
+
+def numbers(lines_):
+    return [int(line) for line in lines_]
+
+
+def ascending(lines_):
+    return [str(n) for n in sorted(numbers(lines_))]
+
+
+def descending(lines_):
+    return ascending(lines_)[::-1]
+
+
+def average(lines_, separator):
+    whole, tenth = divmod(sum(numbers(lines_)), 10)
+    return [f"{whole}{separator}{tenth}" if tenth else str(whole)] + BLANK[1:]
+
+
+def maximum(lines_):
+    return [str(max(numbers(lines_)))] + BLANK[1:]
+
+
+# The main window's commands: (name, shortcut, mnemonic, menu keys, expected
+# output from the input list). Generate changes the input list instead.
+COMMANDS = [
+    ("generate", "ctrl+g", "alt+g", ("alt+a", "g"), None),
+    ("ascending", "ctrl+Insert", "alt+v", ("alt+a", "v"), ascending),
+    ("descending", "shift+Insert", "alt+s", ("alt+a", "s"), descending),
+    ("average", None, "alt+p", ("alt+a", "p"), lambda lines_: average(lines_, ",")),
+    ("maximum", None, "alt+m", ("alt+a", "m"), maximum),
+]
+WAYS = ["shortcut", "mnemonic", "menu", "click"]
+BUTTONS = {"generate": "&Generuj", "ascending": "&Vzestupně", "descending": "&Sestupně", "average": "&Průměr",
+           "maximum": "&Maximum"}
+
+
+def time_texts(lang, start, end):
+    """What the clock may show between two moments, in the user's long time
+    format as Windows writes it for cs-CZ (H:mm:ss) and en-US (h:mm:ss tt)."""
+    texts = set()
+    for moment in range(int(start), int(end) + 1):
+        t = time.localtime(moment)
+        if lang.startswith("cs"):
+            texts.add(f"{t.tm_hour}:{t.tm_min:02}:{t.tm_sec:02}")
+        else:
+            texts.add(f"{(t.tm_hour + 11) % 12 + 1}:{t.tm_min:02}:{t.tm_sec:02} {'AM' if t.tm_hour < 12 else 'PM'}")
+    return texts
+
+
+class Run(unittest.TestCase):
+    """One program run shared by the cases of a subclass."""
+
+    LANG = "cs_CZ.UTF-8"
+    SEPARATOR = ","
+
+    @classmethod
+    def setUpClass(cls):
+        cls.k = Kvadrel(desktop, cls.LANG)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.k.close()
+
+    def main(self):
+        return self.k.form("TForm1")
+
+    def activate(self, name="TForm1"):
+        self.k.activate(name, FREE_SPOT[name])
+
+    def wait_for_output(self, expected, what):
+        try:
+            wait_until(lambda: self.k.lists()[1] == expected, what)
+        except AssertionError:
+            self.assertEqual(self.k.lists()[1], expected, what)
+
+    def clock(self):
+        return self.k.control(self.main(), "Static", rect=[360, 233, 42, 13])["text"]
+
+    def check_average_and_clock(self):
+        k = self.k
+        self.activate()
+        inputs = k.lists()[0]
+        k.keys("alt+p")
+        self.wait_for_output(average(inputs, self.SEPARATOR), "the average")
+        earlier = time.time() - 1  # the clock ticks every 100 ms
+        shown = self.clock()
+        self.assertIn(shown, time_texts(self.LANG, earlier, time.time()))
+
+    def open_help(self, *keys):
+        self.activate()
+        self.k.keys(*(keys or ["F1"]))
+        return wait_until(lambda: (lambda f: f["visible"] and f["active"] and f)(self.k.form("TForm2")),
+                          "the help window in front")
+
+    def check_closing_with_help_open(self, close):
+        self.open_help()
+        close()
+        self.assertEqual(self.k.wait_for_exit(), 0)
+
+    def colour_pixels(self, colour):
+        """How many pixels of this colour each list shows on the screen."""
+        self.activate()  # the pointer off the lists
+        main = self.main()
+        counts = []
+        for x, y, width, height in (INPUT_RECT, OUTPUT_RECT):
+            rows = hw.harness.screenshot(main["origin"][0] + x, main["origin"][1] + y, width, height)
+            counts.append(sum(row.count(colour) for row in rows))
+        return counts
+
+
+class CzechRun(Run):
+    LANG = "cs_CZ.UTF-8"
+
+    def test_1_startup_showsTheFirstNumbersInFixedWindows(self):
+        forms = self.k.forms()
+        self.assertEqual(sorted(forms), ["TForm1", "TForm2", "TForm3"])
+        windows = {name: (f["title"], f["visible"], f["client"], f["sizable"], f["minimize"], f["maximize"],
+                          f["sysmenu"]) for name, f in forms.items()}
+        self.assertEqual(windows, {
+            "TForm1": ("Kvadrel", True, [410, 248], False, True, False, True),
+            "TForm2": ("Nápověda", False, [381, 208], False, False, False, True),
+            "TForm3": ("Maximum", False, [194, 144], False, False, False, True),
+        })
+        main = forms["TForm1"]
+        self.assertTrue(main["menu"])
+        self.assertEqual(self.k.lists(main), (FIRST_NUMBERS, BLANK))
+        for rect in (INPUT_RECT, OUTPUT_RECT):
+            style = self.k.control(main, "Edit", rect=rect)["style"]
+            self.assertEqual(style & (ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_HSCROLL),
+                             ES_MULTILINE | ES_READONLY, f"list at {rect}: read-only, no scroll bars")
+        # Buttons, colour box and labels: text and place as designed; the
+        # controls Tab reaches in the order it reaches them.
+        placed = [("Button", "&Generuj", [168, 8, 75, 25]), ("Button", "&Vzestupně", [168, 40, 75, 25]),
+                  ("Button", "&Sestupně", [168, 72, 75, 25]), ("Button", "&Průměr", [168, 104, 75, 25]),
+                  ("Button", "&Maximum", [168, 136, 75, 25]), ("Button", "&Barva", [168, 168, 75, 25]),
+                  ("Static", "Čas:", [296, 233, 25, 13])]
+        for kind, text, rect in placed:
+            with self.subTest(control=text):
+                self.assertEqual(self.k.control(main, kind, text)["rect"], rect)
+        combo = self.k.control(main, "ComboBox")
+        self.assertEqual((combo["text"], combo["items"], combo["selection"]), ("Barva", COLOURS, -1))
+        self.assertEqual(combo["rect"][:3], [168, 200, 73])
+        self.assertIn(self.clock(), {"24:00:00"} | time_texts(self.LANG, time.time() - 2, time.time()))
+        tab_stops = [c["rect"][:2] for c in main["controls"] if c["style"] & WS_TABSTOP]
+        self.assertEqual(tab_stops, [[168, 8], [168, 40], [168, 72], [168, 104], [168, 136], [168, 168],
+                                     [168, 200], INPUT_RECT[:2], OUTPUT_RECT[:2]])
+        help_ = forms["TForm2"]
+        memo = self.k.control(help_, "Edit", rect=[8, 8, 369, 161])
+        self.assertEqual(memo["style"] & (ES_READONLY | WS_VSCROLL), ES_READONLY | WS_VSCROLL)
+        self.assertEqual(self.k.control(help_, "Button", "&Zpět")["rect"], [96, 180, 75, 25])
+        self.assertEqual(self.k.control(help_, "Button", "&Zpět")["style"] & 0xF, BS_DEFPUSHBUTTON)
+        self.assertEqual(self.k.control(help_, "Button", "&Web")["rect"], [208, 180, 75, 25])
+        result = self.k.control(forms["TForm3"], "Static", rect=[40, 40, 117, 90])
+        self.assertEqual(result["style"] & 0x1F, SS_CENTER)
+
+    def test_2_commands_byEveryWay_showTheirResults(self):
+        k = self.k
+        generated = 0
+        for way in WAYS:
+            for name, shortcut, mnemonic, menu, expected in COMMANDS:
+                if way == "shortcut" and not shortcut:
+                    continue
+                with self.subTest(command=name, way=way):
+                    inputs, outputs = k.lists()
+                    self.activate()
+                    if way == "click":
+                        k.click_control(self.main(), k.control(self.main(), "Button", BUTTONS[name]))
+                    else:
+                        k.keys(*{"shortcut": [shortcut], "mnemonic": [mnemonic], "menu": menu}[way])
+                    if name == "generate":
+                        changed = wait_until(lambda: k.lists()[0] != inputs and k.lists()[0], "new numbers")
+                        if generated == 0:
+                            self.assertEqual(changed, FIRST_GENERATE)
+                        generated += 1
+                        self.assertEqual(len(changed), 10)
+                        self.assertEqual(k.lists()[1], outputs, "Generate leaves the output list")
+                        continue
+                    if name == "maximum":
+                        self.check_maximum_window(inputs)
+                        self.close_maximum("Escape")
+                    self.wait_for_output(expected(inputs), name)
+                    self.assertEqual(k.lists()[0], inputs, "only Generate changes the input list")
+
+    def check_maximum_window(self, inputs):
+        result = wait_until(lambda: (lambda f: f["visible"] and f)(self.k.form("TForm3")), "the Maximum window")
+        self.assertEqual(self.k.control(result, "Static", rect=[40, 40, 117, 90])["text"], maximum(inputs)[0])
+        self.assertTrue(self.k.control(result, "Static", "Maximum:"))
+        self.assertFalse(self.main()["enabled"], "the main window takes no input while Maximum shows")
+
+    def close_maximum(self, way):
+        k = self.k
+        self.activate("TForm3")
+        if way == "close box":
+            hw.harness.press_close_box(wait_until(lambda: k.x_window("Maximum"), "Maximum on the screen"))
+        else:
+            k.keys(way)
+        wait_until(lambda: not k.form("TForm3")["visible"], f"the Maximum window to close by {way}")
+        wait_until(lambda: self.main()["enabled"], "the main window to take input again")
+
+    def test_3_shortcuts_winWithTheFocusInTheColourBox(self):
+        k = self.k
+        self.activate()
+        k.click_control(self.main(), k.control(self.main(), "ComboBox"))
+        wait_until(lambda: k.control(self.main(), "ComboBox")["focused"], "the colour box to have the focus")
+        before = k.control(self.main(), "ComboBox")["text"]
+        inputs = k.lists()[0]
+        k.keys("ctrl+g")
+        inputs = wait_until(lambda: k.lists()[0] != inputs and k.lists()[0], "Ctrl+G from the colour box")
+        k.keys("ctrl+Insert")
+        self.wait_for_output(ascending(inputs), "Ctrl+Ins from the colour box")
+        k.keys("shift+Insert")
+        self.wait_for_output(descending(inputs), "Shift+Ins from the colour box")
+        combo = k.control(self.main(), "ComboBox")
+        self.assertEqual((combo["text"], combo["focused"]), (before, True), "the colour box pasted nothing")
+        k.keys("F1")
+        wait_until(lambda: k.form("TForm2")["visible"], "F1 from the colour box")
+        k.keys("Escape")
+        wait_until(lambda: not k.form("TForm2")["visible"], "Esc to hide the help window")
+
+    def test_4_averageAndClock_useCzechFormats(self):
+        self.check_average_and_clock()
+
+    def test_5_maximumWindow_isModalWhileTheClockTicks(self):
+        k = self.k
+        for way in ("Escape", "alt+F4", "close box"):
+            with self.subTest(closed_by=way):
+                inputs = k.lists()[0]
+                self.activate()
+                k.keys("alt+m")
+                self.check_maximum_window(inputs)
+                k.click_control(self.main(), k.control(self.main(), "Button", "&Generuj"))  # ignored
+                ticked = self.clock()
+                wait_until(lambda: self.clock() != ticked, "the clock to tick behind the Maximum window")
+                self.assertTrue(k.form("TForm3")["visible"])
+                self.close_maximum(way)
+                self.assertEqual(k.lists(), (inputs, maximum(inputs)))
+
+    def test_6_colour_appliesTheChosenItemOnly(self):
+        k = self.k
+        self.activate()
+        self.assertEqual(self.colour_pixels(PURPLE), [0, 0])
+        k.keys("alt+b")  # "Barva" in the box: no item chosen, nothing changes
+        k.keys("alt+v")
+        self.wait_for_output(ascending(k.lists()[0]), "the ordering after Alt+B")
+        self.assertEqual(self.colour_pixels(PURPLE), [0, 0])
+
+        k.click_control(self.main(), k.control(self.main(), "ComboBox"))
+        k.keys(*["Down"] * 6)
+        combo = wait_until(lambda: (lambda c: c["selection"] == 5 and c)(k.control(self.main(), "ComboBox")),
+                           "the sixth colour chosen")
+        self.assertEqual(combo["text"], "F - fialová")
+        k.keys("alt+b")
+        wait_until(lambda: all(count > 20 for count in self.colour_pixels(PURPLE)), "purple numbers in both lists")
+
+        k.click_control(self.main(), k.control(self.main(), "ComboBox"))
+        k.keys("ctrl+a", "x", "y", "Return")  # a text that is no item
+        k.keys("alt+b", "alt+s")
+        self.wait_for_output(descending(k.lists()[0]), "the ordering after the typed text")
+        self.assertTrue(all(count > 20 for count in self.colour_pixels(PURPLE)), "still purple")
+        combo = k.control(self.main(), "ComboBox")
+        self.assertEqual((combo["text"], combo["items"]), ("xy", COLOURS), "the colour box never grows")
+
+    def test_7_konec_endsTheProgramWithHelpOpen(self):
+        def konec():
+            self.activate()
+            self.k.keys("alt+k")
+
+        self.check_closing_with_help_open(konec)
+
+
+HELP_LINES = {
+    0: "Aplikace:   Kvadrel",
+    5: "",
+    6: 'Návod:     1) Stiskněte tlačítko "Generuj" -> Je vypsáno 10 číslic',
+    7: " " * 21 + "od  0 do 999",
+    8: " " * 17 + '2) Stiskněte tlačítko "Sestupně" -> Čísla jsou v druhém ',
+    9: " " * 21 + "MemoBoxu setřízené",
+    10: " " * 17 + '3) Stiskněte tlačítko "Vzestupně" -> Čísla jsou v druhém ',
+    11: " " * 21 + "MemoBoxu setřízené",
+    12: " " * 17 + "4) Zvolte barvu (C = černá, H = hnědá, Z = zelená,",
+    13: " " * 21 + "O = olovová, T = modro-zelená, F = fialová,",
+    14: " " * 21 + 'M = Tmavě modrá ) a stiskněte tlačítko "Barva"',
+    15: " " * 21,
+}
+
+
+class EnglishRun(Run):
+    LANG = "en_US.UTF-8"
+    SEPARATOR = "."
+
+    def test_1_averageAndClock_useEnglishFormats(self):
+        self.check_average_and_clock()
+
+    def test_2_help_showsSixteenLinesOnceAndHides(self):
+        k = self.k
+        help_ = self.open_help()
+        memo = k.control(help_, "Edit", rect=[8, 8, 369, 161])
+        text = lines(memo["text"])
+        self.assertEqual(len(text), 16)
+        self.assertEqual({n: text[n] for n in HELP_LINES}, HELP_LINES)
+        self.assertTrue(text[1].startswith("Autor:" + " " * 8), text[1])
+        for n in (2, 3, 4):
+            self.assertRegex(text[n], r"^ {17}\S")
+        self.assertIn(WEB_ADDRESS, text[4])
+        self.assertTrue(memo["focused"], "the help text has the focus")
+        self.open_help()  # F1 again, from the main window: the one help window comes to the front
+        shown = [(f["class"], f["active"]) for f in k.windows() if f["visible"]]
+        self.assertEqual(sorted(shown), [("TForm1", False), ("TForm2", True)])
+
+        lists = k.lists()
+        opened_by = {"alt+z": ["F1"], "Escape": ["alt+n", "n"], "Return": ["F1"], "close box": ["F1"]}
+        for way, opening in opened_by.items():
+            with self.subTest(way=way):
+                self.open_help(*opening)
+                if way == "close box":
+                    hw.harness.press_close_box(wait_until(lambda: k.x_window("Nápověda"), "help on the screen"))
+                else:
+                    k.keys(way)
+                wait_until(lambda: not k.form("TForm2")["visible"], f"the help window to hide by {way}")
+                self.assertEqual(k.lists(), lists)
+                self.assertTrue(self.main()["visible"])
+
+    def test_3_web_handsTheAddressToTheDesktopAsOneArgument(self):
+        k = self.k
+        self.activate()
+        k.keys("F2")
+        wait_until(lambda: len(k.web_calls()) == 1, "xdg-open from F2")
+        self.activate()
+        k.keys("alt+n", "w")
+        wait_until(lambda: len(k.web_calls()) == 2, "xdg-open from the menu")
+        help_ = self.open_help()
+        k.click_control(help_, k.control(help_, "Button", "&Web"))
+        wait_until(lambda: len(k.web_calls()) == 3, "xdg-open from the help window's button")
+        self.activate("TForm2")
+        k.keys("alt+w")
+        wait_until(lambda: len(k.web_calls()) == 4, "xdg-open from Alt+W")
+        self.assertEqual(k.web_calls(), [[WEB_ADDRESS]] * 4)
+        self.activate("TForm2")
+        k.keys("Escape")
+
+    def test_4_closeBox_endsTheProgramWithHelpOpen(self):
+        self.check_closing_with_help_open(lambda: hw.harness.press_close_box(self.k.x_window("Kvadrel")))
+
+
+# Storm keys: shortcuts, mnemonics, letters, digits and moving keys; not
+# Alt+K nor the letter k (Konec from the menu bar), nor Alt+F4.
+STORM_KEYS = (["ctrl+g", "ctrl+Insert", "shift+Insert", "F1", "F2", "Tab", "shift+Tab", "Return", "Escape",
+               "space", "Up", "Down", "BackSpace", "ctrl+v", "ctrl+a"]
+              + [f"alt+{c}" for c in "gvspmbanzw"] + list("abcdefghijlmnopqrstuvwxyz0123456789"))
+STORM_EVENTS = int(os.environ.get("KVADREL_STORM_EVENTS", 1000))
+STORM_BATCH = 50
+
+
+class Storm(Run):
+    """A thousand random keys and clicks; the program must stay whole."""
+
+    closed = collections.Counter()
+
+    def close_secondary_windows(self):
+        for title in ("Maximum", "Nápověda"):
+            window = self.k.x_window(title)
+            if window:
+                hw.harness.press_close_box(window)
+                self.closed[title] += 1
+
+    def settle(self):
+        """Closes the Maximum and help windows until the main window is
+        active and stays so: keys of a batch may still be on their way."""
+        def settled():
+            self.close_secondary_windows()
+            self.k.click(self.main(), *FREE_SPOT["TForm1"])
+            time.sleep(0.3)
+            forms = self.k.forms()
+            return forms["TForm1"]["active"] and not forms["TForm2"]["visible"] and not forms["TForm3"]["visible"]
+
+        wait_until(settled, "the main window alone and active", timeout=60)
+
+    def test_storm_leavesTenNumbersAndSevenColours(self):
+        k = self.k
+        seed = int(os.environ.get("KVADREL_STORM_SEED", random.randrange(1 << 30)))
+        print(f"storm seed {seed} (KVADREL_STORM_SEED={seed} repeats it)")
+        rng = random.Random(seed)
+        for _ in range(STORM_EVENTS // STORM_BATCH):
+            self.assertIsNone(k.process.poll(), "kvadrel.exe ended during the storm")
+            self.settle()
+            origin = self.main()["origin"]
+            commands, typing = [], False
+            for _ in range(STORM_BATCH):
+                if rng.random() < 0.15:
+                    x, y = rng.randrange(410), rng.randrange(248)
+                    commands += ["mousemove", str(origin[0] + x), str(origin[1] + y), "click", "1"]
+                    typing = False
+                    continue
+                if not typing:
+                    commands += ["key", "--delay", "8"]
+                    typing = True
+                commands.append(rng.choice(STORM_KEYS))
+            hw.xdotool(*commands)
+        self.settle()
+        print(f"storm closed {dict(self.closed)}, opened the web page {len(k.web_calls())} times")
+
+        self.assertIsNone(k.process.poll(), "kvadrel.exe ended during the storm")
+        inputs, outputs = k.lists()
+        self.assertEqual(len(inputs), 10, inputs)
+        self.assertTrue(all(re.fullmatch(r"0|[1-9]\d{0,2}", line) for line in inputs), inputs)
+        self.assertEqual(len(outputs), 10, outputs)
+        self.assertEqual(k.control(self.main(), "ComboBox")["items"], COLOURS)
+        k.keys("ctrl+Insert")
+        self.wait_for_output(ascending(inputs), "the ordering after the storm")
+
+
+if __name__ == "__main__":
+    hw.skip_unless_wine_runs()
+    unittest.main(verbosity=2)
