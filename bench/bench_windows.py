@@ -1,0 +1,195 @@
+#!/usr/bin/python3
+"""Kvadrel's Windows build under Wine: start-up and peak memory against a bare
+Win32 window, and the size of kvadrel.exe. Run through `make bench` (or
+`make bench-windows` alone), which builds both first; writes the Windows
+section of docs/benchmarks.md.
+
+Both programs run under wine64 on a private Xvfb, in one Wine prefix made for
+the run. Its wineserver and Wine's own processes (services, the desktop) are
+started once before the launches and kept running by an idle cmd.exe, so each
+launch measures the program's start on an already running Wine, as on Windows,
+where the system is up before any program starts. Start-up and memory are
+taken as bench.py takes them: exec of the loader to the MapNotify of the main
+window on the root; VmHWM one second after exec. Under Wine the Windows
+program is the Linux process that exec'd wine64 (its name is the .exe's), so
+its VmHWM counts the program with the Windows DLLs Wine loads into it, not the
+wineserver or Wine's other processes, which both programs share alike.
+"""
+import argparse
+import datetime
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+import bench
+from bench import MIB, ROOT
+
+WINE64 = "/usr/lib/wine/wine64"
+WINESERVER = "/usr/lib/wine/wineserver"
+KVADREL = {arch: os.path.join(ROOT, f"build-windows-{arch}", "kvadrel.exe") for arch in ("x64", "x86")}
+bench.PROGRAMS["win32"] = ("bare Win32", os.path.join(ROOT, "build-bench-windows-x64", "baseline_win32.exe"))
+EXE_SIZE_GOAL = 1 * MIB
+
+
+def wine_env(display_name, work):
+    env = bench.program_env(display_name, work)
+    env.update(WINEPREFIX=os.path.join(work, "prefix"), WINEDEBUG="-all",
+               # No Mono or Gecko prompts while the prefix is made.
+               WINEDLLOVERRIDES="mscoree,mshtml=")
+    return env
+
+
+def start_wine(env):
+    """Makes the prefix and returns the idle process that keeps its Wine
+    running between launches."""
+    subprocess.run([WINE64, "wineboot", "-i"], env=env, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run([WINESERVER, "-w"], env=env, check=True)
+    return subprocess.Popen([WINE64, "cmd.exe"], env=env, stdin=subprocess.PIPE,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def stop_wine(env, keeper):
+    keeper.stdin.close()
+    try:
+        keeper.wait(10)
+    except subprocess.TimeoutExpired:
+        keeper.kill()
+    subprocess.run([WINESERVER, "-k"], env=env)
+
+
+def check_process(screen, env, path):
+    """Makes sure the process measured is the program's own."""
+    launch = bench.Launch(screen, env, "check", [WINE64, path])
+    try:
+        with open(f"/proc/{launch.process.pid}/comm") as comm:
+            name = comm.read().strip()
+    finally:
+        launch.stop()
+    if name != os.path.basename(path)[:15]:
+        raise SystemExit(f"bench: the process wine64 started is {name!r}, not {os.path.basename(path)}")
+
+
+def wine_version():
+    return subprocess.run([WINE64, "--version"], capture_output=True, text=True).stdout.strip() or "?"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--runs", type=int, default=20, help="launches of each program (default 20)")
+    parser.add_argument("--output", default=os.path.join(ROOT, "docs", "benchmarks.md"))
+    args = parser.parse_args()
+    programs = {"kvadrel": KVADREL["x64"], "win32": bench.PROGRAMS["win32"][1]}
+    for path in [*KVADREL.values(), *programs.values()]:
+        if not os.path.isfile(path):
+            raise SystemExit(f"bench: {path} is missing; run `make bench`")
+
+    started = datetime.datetime.now(datetime.timezone.utc)
+    load_before = os.getloadavg()
+    work = tempfile.mkdtemp(prefix="kvadrel-bench-wine-")
+    screen = bench.Screen()
+    env = wine_env(screen.name, work)
+    results = {}
+    keeper = None
+    try:
+        print(f"bench: Xvfb {screen.name}; making the Wine prefix", flush=True)
+        keeper = start_wine(env)
+        for path in programs.values():
+            check_process(screen, env, path)
+        print("bench: warming caches", flush=True)
+        for key in ("kvadrel", "win32", "kvadrel", "win32"):
+            bench.measure(screen, env, key, {}, 0, command=[WINE64, programs[key]])
+        for run in range(args.runs):
+            order = ("kvadrel", "win32") if run % 2 == 0 else ("win32", "kvadrel")
+            for key in order:
+                bench.measure(screen, env, key, results, 0, command=[WINE64, programs[key]])
+            print(f"bench: run {run + 1}/{args.runs}: " + ", ".join(
+                f"{key} {results[key]['startup'][-1]:.0f} ms" for key in ("kvadrel", "win32")), flush=True)
+    finally:
+        if keeper:
+            stop_wine(env, keeper)
+        screen.close()
+        shutil.rmtree(work, ignore_errors=True)
+    load_after = os.getloadavg()
+
+    rows = [
+        ("start-up, exec to window mapped (ms)", "startup", 1.0, 1, 1.05),
+        ("peak resident memory, VmHWM at 1 s (MiB)", "hwm", 1 / MIB, 1, 1.05),
+    ]
+    lines, verdicts = bench.comparison(results, rows, "win32")
+    sizes = {arch: os.path.getsize(path) for arch, path in KVADREL.items()}
+    lines += ["", "| file | size (bytes) | (MiB) | goal | |", "|---|---:|---:|---:|---|"]
+    for arch, size in sizes.items():
+        lines.append(f"| `build-windows-{arch}/kvadrel.exe` | {size:,} | {size / MIB:.2f} | < 1 MiB | "
+                     + ("met |" if size < EXE_SIZE_GOAL else "**missed** |"))
+    print("\n".join(lines))
+    write_section(args, lines, verdicts, started, load_before, load_after)
+    print(f"bench: wrote the Windows section of {os.path.relpath(args.output, ROOT)}")
+
+
+def write_section(args, lines, verdicts, started, load_before, load_after):
+    text = [
+        bench.WINDOWS_HEADING,
+        "",
+        "Written by `make bench` (`bench/bench_windows.py`; `make bench-windows` runs this part alone).",
+        "",
+        f"Run {started:%Y-%m-%d %H:%M} UTC on the machine above; {wine_version()} (wine64), "
+        f"Xvfb 1024x768x24, no window manager, `LANG=cs_CZ.UTF-8`. Load average {load_before[0]:.2f} before, "
+        f"{load_after[0]:.2f} after.",
+        "",
+        f"Medians, with the interquartile range in brackets, of {args.runs} launches of each, Kvadrel's "
+        "64-bit build (`build-windows-x64/kvadrel.exe`) and a bare Win32 window "
+        "(`bench/baseline_win32.cpp`: the same client size and kinds of controls, the same manifest, "
+        "a 100 ms timer that sets a label to the time; cross-built with the same compiler, static) "
+        "alternately, after two launches of each to warm the caches. The ratio is Kvadrel's median over "
+        "the bare window's.",
+        "",
+        *lines,
+        "",
+    ]
+    for title, ratio, goal, met in verdicts:
+        if title == "paired":
+            text += [f"Start-up, paired: the median of the {args.runs} ratios of one Kvadrel launch to the "
+                     f"bare launch beside it is {ratio:.2f}.", ""]
+        elif not met:
+            text += [f"- Missed: {title.split(',')[0]}: {ratio:.2f} times the bare Win32 window, "
+                     f"goal {goal:.2f}.", ""]
+    text += [
+        "How it is measured:",
+        "",
+        "- One Wine prefix for the run (`wineboot -i`), removed afterwards. Its wineserver, services and "
+        "desktop process are started before the first launch and kept running by an idle `cmd.exe`, so "
+        "no launch pays for starting Wine's own processes: what is measured is the program's start on a "
+        "running Wine, as on a running Windows.",
+        "- Start-up: from just before `wine64 PROGRAM.exe` is exec'd to the MapNotify of the main window "
+        "on the root window, as for the Linux build; it includes Wine's loader and the loading of the "
+        "Windows DLLs, the same for both programs.",
+        "- Peak memory: VmHWM of the process wine64 became, which under Wine is the Windows program itself "
+        "(its name is the .exe's; the script checks that), one second after exec. It counts the Windows "
+        "DLLs Wine maps into the program; the wineserver and Wine's other processes are not counted.",
+        "- Size: the file as `make windows` builds it, before the packages strip it; the packages hold "
+        "the stripped file.",
+        "- 32-bit: `build-windows-x86/kvadrel.exe` is measured for size only; running it needs Wine's "
+        "32-bit loader (`wine32:i386`), which this machine does not have.",
+        "",
+    ]
+    replace_section(args.output, "\n".join(text))
+
+
+def replace_section(path, section):
+    """Puts `section` in place of the Windows section at the end of `path`."""
+    try:
+        with open(path) as doc:
+            old = doc.read()
+    except FileNotFoundError:
+        old = "# Benchmarks\n"
+    marker = "\n" + bench.WINDOWS_HEADING + "\n"
+    head = old[:old.find(marker) + 1] if marker in old else old
+    with open(path, "w") as doc:
+        doc.write(head.rstrip("\n") + "\n\n" + section)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
