@@ -2,9 +2,11 @@
 # make test  installs what is missing, builds and runs every test
 # make package       builds the release and the Debian package kvadrel_VERSION_ARCH.deb
 # make screenshots   draws the pictures in docs/screenshots/ on a private Xvfb
+# make windows      cross-builds the Windows program, 64-bit and 32-bit:
+#                    build-windows-x64/kvadrel.exe, build-windows-x86/kvadrel.exe
 # make bench builds in release mode and measures Kvadrel against a bare Qt
 #            window (about 12 minutes); SOAK=1 adds the soak (about 15 minutes more)
-.PHONY: all deps configure build sanitize run test clean package screenshots bench
+.PHONY: all deps configure build sanitize run test clean package screenshots bench windows
 
 all: build
 
@@ -39,6 +41,13 @@ package: deps
 	@cp build-release/kvadrel_*.deb .
 	@ls kvadrel_*.deb
 
+windows: deps
+	@cmake --preset windows-x64 >/dev/null
+	@cmake --build --preset windows-x64 -j 2
+	@cmake --preset windows-x86 >/dev/null
+	@cmake --build --preset windows-x86 -j 2
+	@ls build-windows-x64/kvadrel.exe build-windows-x86/kvadrel.exe
+
 screenshots: build
 	scripts/screenshots build/kvadrel docs/screenshots
 
@@ -51,4 +60,4 @@ bench:
 	/usr/bin/python3 bench/bench.py $(if $(SOAK),--soak)
 
 clean:
-	rm -rf build build-release build-sanitize build-bench
+	rm -rf build build-release build-sanitize build-bench build-windows-x64 build-windows-x86

@@ -1,0 +1,41 @@
+// The main window: the two number lists, the command buttons, the colour
+// choice, the menu and the status strip with the clock.
+#pragma once
+
+#include "Forms.h"
+#include "ui_Unit1.h"
+
+#include <string>
+
+class TForm1 : public vcl::TForm {
+public:
+    TForm1();
+
+    void delejCas(vcl::TSender Sender);
+    void Generuj(vcl::TSender Sender);
+    void napln(vcl::TSender Sender);
+    void new_color(vcl::TSender Sender);
+    void go_up(vcl::TSender Sender);
+    void go_down(vcl::TSender Sender);
+    void Konec(vcl::TSender Sender);
+    void WebShow(vcl::TSender Sender);
+    void ShowHelp(vcl::TSender Sender);
+    void Prumer(vcl::TSender Sender);
+    void Max(vcl::TSender Sender);
+
+    LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    void OnCommand(HWND hwnd, int id, HWND control, UINT code);
+    void OnTimer(HWND hwnd, UINT id);
+    HBRUSH OnCtlColorStatic(HWND hwnd, HDC dc, HWND control, int type);
+    void OnClose(HWND hwnd);
+
+    void AddHint(HWND control, const wchar_t* hint);
+
+    vcl::TColor listColor; // the text colour of both lists
+    std::wstring shownTime;
+    HWND hints = nullptr; // the tooltip window, owned by this window
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,81 @@
+#include "Unit2.h"
+
+#include "SysUtilsWindows.h"
+#include "Unit1.h"
+
+#include <windowsx.h>
+
+TForm2* Form2 = nullptr;
+
+namespace {
+namespace ui = Ui::TForm2;
+}
+
+TForm2::TForm2()
+    : TForm(ui::form)
+{
+    Create(vcl::FormProc<TForm2>, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, vcl::Application->MainForm->Handle);
+
+    // The help text shows the same address that the web command opens.
+    std::wstring text = ui::Memo1.Text;
+    const auto mark = text.find(L"%1");
+    if (mark != std::wstring::npos)
+        text.replace(mark, 2, vcl::Utf8ToUtf16(KVADREL_WEB_ADDRESS));
+    SetWindowTextW(Control(ui::idMemo1), text.c_str());
+}
+
+LRESULT TForm2::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+        HANDLE_MSG(hwnd, WM_COMMAND, OnCommand);
+        HANDLE_MSG(hwnd, WM_CTLCOLORSTATIC, OnCtlColorStatic);
+        HANDLE_MSG(hwnd, WM_SHOWWINDOW, OnShowWindow);
+        HANDLE_MSG(hwnd, WM_CLOSE, OnClose);
+    default:
+        return DefaultHandler(hwnd, message, wParam, lParam);
+    }
+}
+
+void TForm2::OnCommand(HWND, int id, HWND control, UINT code)
+{
+    if (control && code != BN_CLICKED)
+        return;
+    if (id == ui::idButton1 || id == IDCANCEL) // Esc presses "Zpět"
+        Konec(id);
+    else if (id == ui::idButton9)
+        WebShow(id);
+}
+
+// The help text is drawn on the scroll-bar colour.
+HBRUSH TForm2::OnCtlColorStatic(HWND hwnd, HDC dc, HWND control, int)
+{
+    if (control == Control(ui::idMemo1)) {
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_SCROLLBAR));
+        return GetSysColorBrush(COLOR_SCROLLBAR);
+    }
+    return FORWARD_WM_CTLCOLORSTATIC(hwnd, dc, control, DefWindowProcW);
+}
+
+// The help text, first in the tab order, has the focus whenever the window opens.
+void TForm2::OnShowWindow(HWND, BOOL show, UINT)
+{
+    if (show)
+        FocusOnShow(Control(ui::idMemo1));
+}
+
+// Closing the help window hides it; it is shown again by the next F1.
+void TForm2::OnClose(HWND)
+{
+    Hide();
+}
+
+void TForm2::Konec(vcl::TSender)
+{
+    Close();
+}
+
+void TForm2::WebShow(vcl::TSender)
+{
+    Form1->WebShow(Ui::TForm1::idWeb1);
+}

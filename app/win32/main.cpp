@@ -1,0 +1,31 @@
+// Kvadrel's entry point on Windows: creates the three windows and runs until
+// the main window is closed.
+#include "Forms.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+using vcl::Application;
+using vcl::Exception;
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
+{
+    vcl::TApplication application;
+    try {
+        Application->Initialize();
+        Application->Title = L"Kvadrel";
+        Application->CreateForm(Form1);
+        Application->CreateForm(Form2);
+        Application->CreateForm(Form3);
+        return Application->Run();
+    } catch (const Exception& exception) {
+        Application->ShowException(exception);
+    } catch (...) {
+        try {
+            throw Exception("");
+        } catch (const Exception& exception) {
+            Application->ShowException(exception);
+        }
+    }
+    return 1; // a start that failed is not reported as success
+}

@@ -1,0 +1,322 @@
+#include "Forms.h"
+
+#include "SysUtilsWindows.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+#include <shellapi.h>
+
+namespace vcl {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+    // The icon resource of the program (kvadrel.rc).
+    constexpr int iconId = 1;
+
+    // Functions of newer versions of Windows, looked up at run time so that
+    // the program still starts on Windows 7.
+    template <typename Function> Function user32Function(const char* name)
+    {
+        const FARPROC found = GetProcAddress(GetModuleHandleW(L"user32.dll"), name);
+        return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
+    }
+
+    UINT screenDpi(HWND hwnd)
+    {
+        const HDC dc = GetDC(hwnd);
+        const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+        ReleaseDC(hwnd, dc);
+        return static_cast<UINT>(dpi);
+    }
+
+    UINT windowDpi(HWND hwnd)
+    {
+        static const auto getDpiForWindow = user32Function<UINT(WINAPI*)(HWND)>("GetDpiForWindow");
+        return getDpiForWindow ? getDpiForWindow(hwnd) : screenDpi(hwnd);
+    }
+
+    // The window rectangle around a client rectangle at `dpi`.
+    void adjustWindowRect(RECT& rect, DWORD style, bool menu, DWORD exStyle, UINT dpi)
+    {
+        static const auto adjustForDpi
+            = user32Function<BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
+        if (adjustForDpi)
+            adjustForDpi(&rect, style, menu, exStyle, dpi);
+        else
+            AdjustWindowRectEx(&rect, style, menu, exStyle);
+    }
+
+    HMENU makeMenu(std::span<const TMenuDesign> items, bool popup)
+    {
+        const HMENU menu = popup ? CreatePopupMenu() : CreateMenu();
+        for (const TMenuDesign& item : items) {
+            if (!item.Items.empty())
+                AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(makeMenu(item.Items, true)), item.Text);
+            else if (!item.Text)
+                AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+            else
+                AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(item.Id), item.Text);
+        }
+        return menu;
+    }
+
+    // A read-only list leaves Enter and Esc to its window (the default and
+    // cancel buttons), where a multi-line edit would keep Enter and turn Esc
+    // into closing the window.
+    LRESULT CALLBACK readOnlyEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+    {
+        if (message == WM_NCDESTROY)
+            RemoveWindowSubclass(hwnd, readOnlyEditProc, 0);
+        LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+        if (message == WM_GETDLGCODE && lParam && (wParam == VK_RETURN || wParam == VK_ESCAPE))
+            result &= ~DLGC_WANTALLKEYS;
+        return result;
+    }
+
+    bool isClass(const TControlDesign& control, const wchar_t* name)
+    {
+        return lstrcmpiW(control.ClassName, name) == 0;
+    }
+
+} // namespace
+
+void OpenWebPage(const std::wstring& address)
+{
+    // The address is the file to open, so the shell hands it to the
+    // default browser; it is never part of a command line.
+    ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+TForm::TForm(const TFormDesign& design)
+    : design(design)
+{
+}
+
+TForm::~TForm()
+{
+    if (Handle) {
+        // Messages sent while the window goes find no form any more.
+        SetWindowLongPtrW(Handle, GWLP_USERDATA, 0);
+        DestroyWindow(Handle);
+    }
+    if (accelerators)
+        DestroyAcceleratorTable(accelerators);
+}
+
+void TForm::Create(WNDPROC windowProc, DWORD style, HWND owner)
+{
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(iconId), IMAGE_ICON,
+        GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), LR_SHARED));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(iconId), IMAGE_ICON,
+        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = design.ClassName;
+    if (!RegisterClassExW(&windowClass))
+        throw Exception("RegisterClassExW: " + IntToStr(static_cast<int>(GetLastError())));
+
+    // The designed position is in pixels at 96 dpi on the main screen.
+    const UINT systemDpi = screenDpi(nullptr);
+    const HMENU menu = design.Menu.empty() ? nullptr : makeMenu(design.Menu, false);
+    const DWORD exStyle = WS_EX_CONTROLPARENT;
+    CreateWindowExW(exStyle, design.ClassName, design.Caption, style,
+        MulDiv(design.Bounds.Left, static_cast<int>(systemDpi), 96),
+        MulDiv(design.Bounds.Top, static_cast<int>(systemDpi), 96), 0, 0, owner, menu, instance, this);
+    if (!Handle)
+        throw Exception("CreateWindowExW: " + IntToStr(static_cast<int>(GetLastError())));
+
+    for (const TControlDesign* control : design.Controls) {
+        const HWND hwnd = CreateWindowExW(control->ExStyle, control->ClassName, control->Text,
+            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | control->Style, 0, 0, 0, 0, Handle,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->Id)), instance, nullptr);
+        const DWORD readOnlyList = ES_MULTILINE | ES_READONLY;
+        if (isClass(*control, L"EDIT") && (control->Style & readOnlyList) == readOnlyList)
+            SetWindowSubclass(hwnd, readOnlyEditProc, 0, 0);
+    }
+    if (!design.Accelerators.empty())
+        accelerators = CreateAcceleratorTableW(
+            const_cast<ACCEL*>(design.Accelerators.data()), static_cast<int>(design.Accelerators.size()));
+
+    Layout(windowDpi(Handle));
+    RECT rect { 0, 0, Scale(design.Bounds.Width), Scale(design.Bounds.Height) };
+    adjustWindowRect(rect, style, menu != nullptr, exStyle, dpi);
+    SetWindowPos(Handle, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
+        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HFONT TForm::MakeFont(const TFontDesign& font) const
+{
+    return CreateFontW(-Scale(font.Height), 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, font.Italic, FALSE, FALSE,
+        font.CharSet, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+        font.Family);
+}
+
+// Places the controls and sets their fonts for `newDpi`, from the 96-dpi design.
+void TForm::Layout(UINT newDpi)
+{
+    dpi = newDpi;
+    std::vector<TFontHandle> newFonts;
+    newFonts.emplace_back(MakeFont(design.Font));
+    const HFONT windowFont = newFonts.front().get();
+    for (const TControlDesign* control : design.Controls) {
+        HFONT font = windowFont;
+        if (control->Font)
+            font = newFonts.emplace_back(MakeFont(*control->Font)).get();
+        const TRect96& r = control->Bounds;
+        int height = Scale(r.Height);
+        if (isClass(*control, L"COMBOBOX"))
+            height += Scale(160); // room for the dropped-down list
+        const HWND hwnd = Control(control->Id);
+        SetWindowPos(hwnd, nullptr, Scale(r.Left), Scale(r.Top), Scale(r.Width), height, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
+    fonts = std::move(newFonts); // the old fonts go once no control uses them
+}
+
+LRESULT TForm::DefaultHandler(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND focus = GetFocus();
+            if (focus && IsChild(hwnd, focus))
+                focused = focus;
+        } else {
+            if (!focused || !IsWindow(focused) || !IsChild(hwnd, focused))
+                focused = GetNextDlgTabItem(hwnd, nullptr, FALSE);
+            SetFocus(focused ? focused : hwnd);
+        }
+        return 0;
+    case WM_DPICHANGED: {
+        Layout(LOWORD(wParam));
+        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+            suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case DM_GETDEFID: {
+        // Enter presses the focused button, else the designed default one.
+        const HWND focus = GetFocus();
+        if (focus && IsChild(hwnd, focus)
+            && (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+            return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+        for (const TControlDesign* control : design.Controls) {
+            if (isClass(*control, L"BUTTON") && (control->Style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+                return MAKELRESULT(control->Id, DC_HASDEFID);
+        }
+        return 0;
+    }
+    default:
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+void TForm::Show()
+{
+    ShowWindow(Handle, SW_SHOW);
+    BringWindowToTop(Handle);
+    SetForegroundWindow(Handle);
+}
+
+void TForm::ShowModal()
+{
+    std::vector<HWND> disabled;
+    for (const auto& form : Application->Forms()) {
+        if (form.get() != this && IsWindowEnabled(form->Handle)) {
+            EnableWindow(form->Handle, FALSE);
+            disabled.push_back(form->Handle);
+        }
+    }
+    modal = true;
+    Show();
+    bool running = true;
+    while (modal && (running = Application->HandleMessage())) { }
+    modal = false;
+    // The owner is enabled before this window hides, so that it, and not
+    // some other program, becomes active.
+    for (const HWND hwnd : disabled)
+        EnableWindow(hwnd, TRUE);
+    ShowWindow(Handle, SW_HIDE);
+    if (!running)
+        PostQuitMessage(0); // the outer loop ends too
+}
+
+void TForm::Hide()
+{
+    if (modal)
+        modal = false; // ShowModal hides the window
+    else
+        ShowWindow(Handle, SW_HIDE);
+}
+
+TApplication::TApplication()
+{
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    forms.clear();
+    CoUninitialize();
+    Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    // The shell may open the web page through COM.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    const INITCOMMONCONTROLSEX classes { sizeof classes, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES };
+    InitCommonControlsEx(&classes);
+    GetLocaleFormatSettings();
+}
+
+int TApplication::Run()
+{
+    if (!MainForm)
+        return 0;
+    MainForm->Show();
+    while (HandleMessage()) { }
+    return 0;
+}
+
+bool TApplication::HandleMessage()
+{
+    MSG message;
+    if (GetMessageW(&message, nullptr, 0, 0) <= 0)
+        return false;
+    if (!PreProcess(message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return true;
+}
+
+// The window's shortcuts come first, whatever control has the focus (an
+// edit would take Ctrl+Ins and Shift+Ins as copy and paste); then Tab, the
+// Alt mnemonics, Enter and Esc as in a dialog box.
+bool TApplication::PreProcess(MSG& message) const
+{
+    const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    for (const auto& form : forms) {
+        if (root && form->Handle == root) {
+            if (form->Accelerators() && TranslateAcceleratorW(root, form->Accelerators(), &message))
+                return true;
+            return IsDialogMessageW(root, &message);
+        }
+    }
+    return false;
+}
+
+void TApplication::ShowException(const Exception& exception)
+{
+    MessageBoxW(GetActiveWindow(), Utf8ToUtf16(exception.Message).c_str(), Title.c_str(), MB_OK | MB_ICONERROR);
+}
+
+} // namespace vcl

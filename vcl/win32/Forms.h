@@ -1,0 +1,206 @@
+// The Win32 half of the platform layer: the application object with the
+// message loop, the window base TForm that builds a window from its design
+// (generated from the .ui file), colour values, fonts, and the web page.
+#pragma once
+
+#include "SysUtils.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vcl {
+
+// A colour as 0x00BBGGRR: blue in the high byte, as COLORREF.
+using TColor = std::uint32_t;
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clMaroon = 0x000080;
+inline constexpr TColor clGreen = 0x008000;
+inline constexpr TColor clOlive = 0x008080;
+inline constexpr TColor clTeal = 0x808000;
+inline constexpr TColor clPurple = 0x800080;
+inline constexpr TColor clNavy = 0x800000;
+inline constexpr TColor clRed = 0x0000FF;
+
+// The sender of an event: the id of the control, menu item or timer that
+// raised it (0: the window itself).
+using TSender = int;
+
+// A rectangle in pixels at 96 dpi, as the window descriptions give it.
+struct TRect96 {
+    int Left, Top, Width, Height;
+};
+
+// A font by family and pixel height at 96 dpi.
+struct TFontDesign {
+    const wchar_t* Family;
+    int Height;
+    bool Bold;
+    bool Italic;
+    BYTE CharSet;
+};
+
+struct TControlDesign {
+    int Id;
+    const wchar_t* ClassName;
+    DWORD Style;
+    DWORD ExStyle;
+    TRect96 Bounds;
+    const wchar_t* Text;
+    const TFontDesign* Font; // nullptr: the window's font
+};
+
+// A menu item; no text makes a separator, items a popup.
+struct TMenuDesign {
+    const wchar_t* Text;
+    int Id;
+    std::span<const TMenuDesign> Items;
+};
+
+struct TFormDesign {
+    const wchar_t* ClassName;
+    const wchar_t* Caption;
+    TRect96 Bounds; // designed position on the screen, client size
+    TFontDesign Font;
+    std::span<const TControlDesign* const> Controls; // in tab order and z-order
+    std::span<const TMenuDesign> Menu;
+    std::span<const ACCEL> Accelerators;
+};
+
+// Deletes a GDI object (a font) when it goes.
+struct GdiObjectDeleter {
+    void operator()(HGDIOBJ object) const { DeleteObject(object); }
+};
+using TFontHandle = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiObjectDeleter>;
+
+// Opens `address` with the user's default browser. The outcome is not reported.
+void OpenWebPage(const std::wstring& address);
+
+class TApplication;
+
+// A top-level window built from its design. It owns its window handle (with
+// the controls, menu and timers in it), its fonts and its accelerator table,
+// and releases them when it goes. Each derived window class has its own
+// window procedure, `FormProc<Form>`, which calls the form's WndProc.
+class TForm {
+public:
+    virtual ~TForm();
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    // Shows the window in front, with the focus where it was last.
+    void Show();
+    // Shows the window and dispatches messages until it is closed; the
+    // program's other windows take no input meanwhile.
+    void ShowModal();
+    // Hides the window (ends ShowModal).
+    void Hide();
+    void Close() { SendMessageW(Handle, WM_CLOSE, 0, 0); }
+
+    HWND Control(int id) const { return GetDlgItem(Handle, id); }
+    HACCEL Accelerators() const { return accelerators; }
+
+    HWND Handle = nullptr;
+
+protected:
+    explicit TForm(const TFormDesign& design);
+
+    // Creates the window of `windowClass`, registered with `windowProc`, and
+    // its controls; hidden, owned by `owner`.
+    void Create(WNDPROC windowProc, DWORD style, HWND owner);
+
+    // What every window does with a message it does not handle itself:
+    // keeps the focus across activation, follows DPI changes, presses the
+    // focused or default button on Enter.
+    LRESULT DefaultHandler(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    // The control to focus when the window next becomes active.
+    void FocusOnShow(HWND control) { focused = control; }
+
+    UINT Dpi() const { return dpi; }
+    int Scale(int pixels) const { return MulDiv(pixels, static_cast<int>(dpi), 96); }
+
+private:
+    template <typename Form> friend LRESULT CALLBACK FormProc(HWND, UINT, WPARAM, LPARAM);
+
+    void Layout(UINT newDpi);
+    HFONT MakeFont(const TFontDesign& font) const;
+
+    const TFormDesign& design;
+    UINT dpi = 96;
+    std::vector<TFontHandle> fonts;
+    HACCEL accelerators = nullptr;
+    HWND focused = nullptr;
+    bool modal = false;
+};
+
+class TApplication {
+public:
+    TApplication();
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // Reads the user's locale settings; prepares the common controls.
+    void Initialize();
+
+    // Creates a window into `form`; the first one created is the main window.
+    template <typename Form> void CreateForm(Form*& form)
+    {
+        auto created = std::make_unique<Form>();
+        form = created.get();
+        if (!MainForm)
+            MainForm = form;
+        forms.push_back(std::move(created));
+    }
+
+    // Shows the main window and dispatches messages until it has been closed.
+    int Run();
+
+    // Takes one message and dispatches it; false once the program is to end
+    // (the WM_QUIT stays posted for the outer loop).
+    bool HandleMessage();
+
+    void ShowException(const Exception& exception);
+
+    // Every window of the program, for a modal window to disable.
+    std::span<const std::unique_ptr<TForm>> Forms() const { return forms; }
+
+    std::wstring Title;
+    TForm* MainForm = nullptr;
+
+private:
+    bool PreProcess(MSG& message) const;
+
+    std::vector<std::unique_ptr<TForm>> forms;
+};
+
+extern TApplication* Application;
+
+// The window procedure of the window class of `Form`: hands the message to
+// the form's WndProc and shows what a handler throws; the program goes on.
+template <typename Form> LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->Handle = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = static_cast<Form*>(reinterpret_cast<TForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)));
+    if (!form)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    try {
+        return form->WndProc(hwnd, message, wParam, lParam);
+    } catch (const Exception& exception) {
+        Application->ShowException(exception);
+    } catch (...) {
+        Application->ShowException(Exception(""));
+    }
+    return 0;
+}
+
+} // namespace vcl
