@@ -14,7 +14,7 @@ endif()
 
 configure_file(win32/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
-install(TARGETS kvadrel RUNTIME DESTINATION .)
+# kvadrel.exe itself is installed by app/win32.
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
     DESTINATION .)
 
@@ -47,14 +47,25 @@ set(CPACK_NSIS_URL_INFO_ABOUT "${KVADREL_WEB_ADDRESS}")
 set(CPACK_NSIS_HELP_LINK "${KVADREL_WEB_ADDRESS}")
 set(CPACK_NSIS_CONTACT "dev@kvadrel.cz")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# The installer and the uninstaller wear the program's icon (app/win32 draws
+# it from the SVG) and Kvadrel's name at the foot of their pages (set below:
+# CPack's own branding option needs a makensis built for Windows).
+set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/app/win32/generated/kvadrel.ico)
+set(CPACK_NSIS_MUI_UNIICON ${CPACK_NSIS_MUI_ICON})
 # A 64-bit program belongs in the 64-bit Program Files, and its installer is
 # a 64-bit program too (NSIS's amd64 stub): it then writes the 64-bit
 # registry view, and runs where no 32-bit Windows program can.
 if(KVADREL_WINDOWS_ARCH STREQUAL win64)
     set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-    set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+    set(nsis_target amd64-unicode)
 else()
     set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES")
-    set(CPACK_NSIS_DEFINES "Target x86-unicode")
+    set(nsis_target x86-unicode)
 endif()
+set(CPACK_NSIS_DEFINES "Target ${nsis_target}\nBrandingText 'Kvadrel ${PROJECT_VERSION}'")
 include(CPack)
+
+# The packages' tests, which make the packages afresh with cpack.
+if(BUILD_TESTING)
+    add_subdirectory(${PROJECT_SOURCE_DIR}/tests/win32/install ${PROJECT_BINARY_DIR}/tests/win32/install)
+endif()
