@@ -62,15 +62,15 @@ namespace {
         return menu;
     }
 
-    // A read-only list leaves Enter and Esc to its window (the default and
-    // cancel buttons), where a multi-line edit would keep Enter and turn Esc
-    // into closing the window.
+    // A read-only list leaves Tab, Enter and Esc to its window (the next
+    // control, the default and cancel buttons), where a multi-line edit would
+    // keep Tab and Enter and turn Esc into closing the window.
     LRESULT CALLBACK readOnlyEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
     {
         if (message == WM_NCDESTROY)
             RemoveWindowSubclass(hwnd, readOnlyEditProc, 0);
         LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
-        if (message == WM_GETDLGCODE && lParam && (wParam == VK_RETURN || wParam == VK_ESCAPE))
+        if (message == WM_GETDLGCODE && lParam && (wParam == VK_TAB || wParam == VK_RETURN || wParam == VK_ESCAPE))
             result &= ~DLGC_WANTALLKEYS;
         return result;
     }
