@@ -73,7 +73,7 @@ bench:
 # The Windows part: kvadrel.exe and a bare Win32 window, cross-built with the
 # Windows build's compiler, under wine64.
 bench-windows: windows
-	@cmake -S bench -B build-bench-windows-x64 --toolchain cmake/mingw-w64-x86_64.cmake >/dev/null
+	@cmake -S bench -B build-bench-windows-x64 --toolchain $(CURDIR)/cmake/mingw-w64-x86_64.cmake >/dev/null
 	@cmake --build build-bench-windows-x64 -j 2 >/dev/null
 	/usr/bin/python3 bench/bench_windows.py
 

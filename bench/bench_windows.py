@@ -29,6 +29,7 @@ from bench import MIB, ROOT
 WINE64 = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver"
 KVADREL = {arch: os.path.join(ROOT, f"build-windows-{arch}", "kvadrel.exe") for arch in ("x64", "x86")}
+STRIP = {"x64": "x86_64-w64-mingw32-strip", "x86": "i686-w64-mingw32-strip"}
 bench.PROGRAMS["win32"] = ("bare Win32", os.path.join(ROOT, "build-bench-windows-x64", "baseline_win32.exe"))
 EXE_SIZE_GOAL = 1 * MIB
 
@@ -70,6 +71,13 @@ def check_process(screen, env, path):
         launch.stop()
     if name != os.path.basename(path)[:15]:
         raise SystemExit(f"bench: the process wine64 started is {name!r}, not {os.path.basename(path)}")
+
+
+def stripped_size(arch, path):
+    """The size of the file the packages hold: CPack strips it."""
+    with tempfile.TemporaryDirectory() as work:
+        subprocess.run([STRIP[arch], "-o", os.path.join(work, "kvadrel.exe"), path], check=True)
+        return os.path.getsize(os.path.join(work, "kvadrel.exe"))
 
 
 def wine_version():
@@ -119,11 +127,12 @@ def main():
         ("peak resident memory, VmHWM at 1 s (MiB)", "hwm", 1 / MIB, 1, 1.05),
     ]
     lines, verdicts = bench.comparison(results, rows, "win32")
-    sizes = {arch: os.path.getsize(path) for arch, path in KVADREL.items()}
-    lines += ["", "| file | size (bytes) | (MiB) | goal | |", "|---|---:|---:|---:|---|"]
-    for arch, size in sizes.items():
+    lines += ["", "| file | size as built (bytes) | (MiB) | goal | | stripped, as packed (bytes) |",
+              "|---|---:|---:|---:|---|---:|"]
+    for arch, path in KVADREL.items():
+        size = os.path.getsize(path)
         lines.append(f"| `build-windows-{arch}/kvadrel.exe` | {size:,} | {size / MIB:.2f} | < 1 MiB | "
-                     + ("met |" if size < EXE_SIZE_GOAL else "**missed** |"))
+                     + ("met" if size < EXE_SIZE_GOAL else "**missed**") + f" | {stripped_size(arch, path):,} |")
     print("\n".join(lines))
     write_section(args, lines, verdicts, started, load_before, load_after)
     print(f"bench: wrote the Windows section of {os.path.relpath(args.output, ROOT)}")
@@ -149,28 +158,38 @@ def write_section(args, lines, verdicts, started, load_before, load_after):
         *lines,
         "",
     ]
-    for title, ratio, goal, met in verdicts:
-        if title == "paired":
-            text += [f"Start-up, paired: the median of the {args.runs} ratios of one Kvadrel launch to the "
-                     f"bare launch beside it is {ratio:.2f}.", ""]
-        elif not met:
-            text += [f"- Missed: {title.split(',')[0]}: {ratio:.2f} times the bare Win32 window, "
-                     f"goal {goal:.2f}.", ""]
+    missed = [f"- Missed: {title.split(',')[0]}: {ratio:.2f} times the bare Win32 window, goal {goal:.2f}."
+              for title, ratio, goal, met in verdicts if title != "paired" and not met]
+    text += missed + ([""] if missed else [])
+    text += [f"Start-up, paired: the median of the {args.runs} ratios of one Kvadrel launch to the bare launch "
+             f"beside it is {ratio:.2f}." for title, ratio, _, _ in verdicts if title == "paired"] + [""]
     text += [
+        "What Kvadrel loads that the bare window does not, measured once by hand on 14 December 2026, not "
+        "by `make bench` (`WINEDEBUG=+loaddll`): kvadrel.exe imports SHELL32 for the web command's "
+        "`ShellExecuteW`, so Wine loads shell32, shlwapi and shcore at every start. The bare window "
+        "built to import SHELL32 as well peaked at 23.1 MiB against its 22.1 (12 launches each): about "
+        "1 MiB of Kvadrel's difference. Loading shell32 when the web command first runs "
+        "(`LoadLibraryW`) would spare it at start.",
+        "",
         "How it is measured:",
         "",
+    ]
+    text += [
         "- One Wine prefix for the run (`wineboot -i`), removed afterwards. Its wineserver, services and "
         "desktop process are started before the first launch and kept running by an idle `cmd.exe`, so "
         "no launch pays for starting Wine's own processes: what is measured is the program's start on a "
         "running Wine, as on a running Windows.",
         "- Start-up: from just before `wine64 PROGRAM.exe` is exec'd to the MapNotify of the main window "
         "on the root window, as for the Linux build; it includes Wine's loader and the loading of the "
-        "Windows DLLs, the same for both programs.",
+        "Windows DLLs each program imports.",
+        "- Noise: a start under Wine involves the program, the wineserver and the X server, on two cores "
+        "shared with other work, so the start-up spread is wider than the Linux build's; the paired ratio "
+        "and the memory figures are the steadier ones.",
         "- Peak memory: VmHWM of the process wine64 became, which under Wine is the Windows program itself "
         "(its name is the .exe's; the script checks that), one second after exec. It counts the Windows "
         "DLLs Wine maps into the program; the wineserver and Wine's other processes are not counted.",
-        "- Size: the file as `make windows` builds it, before the packages strip it; the packages hold "
-        "the stripped file.",
+        "- Size: the file as `make windows` builds it (the goal is for this one), and stripped of its "
+        "symbols as CPack strips it for the zip and the installer.",
         "- 32-bit: `build-windows-x86/kvadrel.exe` is measured for size only; running it needs Wine's "
         "32-bit loader (`wine32:i386`), which this machine does not have.",
         "",
