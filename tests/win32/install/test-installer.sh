@@ -76,6 +76,13 @@ check "installed programs: DisplayIcon" has_value DisplayIcon "$exe"
 check "installed programs: UninstallString" has_value UninstallString \
     "\"C:\\$programs\\Kvadrel\\Uninstall.exe\""
 
+# Installed again over itself, as an update would be (the installer runs the
+# installed uninstaller first): one Kvadrel stays, which one uninstall removes.
+wine "$setup" /S
+check "installed again: kvadrel.exe in place" test -f "$folder/kvadrel.exe"
+check "installed again: Start menu: Kvadrel.lnk" test -f "$menu/Kvadrel.lnk"
+check "installed again: the installed-programs entry" has_value DisplayName Kvadrel
+
 # The uninstaller copies itself to the temporary folder, starts the copy and
 # returns at once: wine() waits for the copy too.
 wine "C:\\$programs\\Kvadrel\\Uninstall.exe" /S
