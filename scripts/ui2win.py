@@ -176,8 +176,9 @@ def generate(ui_path):
             # The lists' and the labels' own fonts are Central European.
             body.append("inline constexpr vcl::TFontDesign %sFont %s;" % (n, font_design(font, window_font, "EASTEUROPE_CHARSET")))
             font_ref = "&%sFont" % n
-        body.append("inline constexpr vcl::TControlDesign %s { id%s, %s, %s, %s, { %d, %d, %d, %d }, %s, %s };" % (
-            n, n, cls, style, ex_style, *rect_of(w), wide(control_text(w)), font_ref))
+        accessible = text_of(w, "accessibleName")
+        body.append("inline constexpr vcl::TControlDesign %s { id%s, %s, %s, %s, { %d, %d, %d, %d }, %s, %s, %s };" % (
+            n, n, cls, style, ex_style, *rect_of(w), wide(control_text(w)), font_ref, wide(accessible) if accessible else "nullptr"))
         items = [i.find("property/string").text for i in w.findall("item")]
         if items:
             body.append("inline constexpr const wchar_t* %sItems[] = { %s };" % (n, ", ".join(wide(i) for i in items)))

@@ -8,6 +8,7 @@
 #include "Workbench.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <windowsx.h>
 
 #include <iterator>
@@ -104,6 +105,7 @@ LRESULT TForm1::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         HANDLE_MSG(hwnd, WM_TIMER, OnTimer);
         HANDLE_MSG(hwnd, WM_CTLCOLORSTATIC, OnCtlColorStatic);
         HANDLE_MSG(hwnd, WM_CLOSE, OnClose);
+        HANDLE_MSG(hwnd, WM_WININICHANGE, OnSettingChange);
     default:
         return DefaultHandler(hwnd, message, wParam, lParam);
     }
@@ -144,11 +146,24 @@ void TForm1::OnClose(HWND)
     PostQuitMessage(0);
 }
 
+// The average follows the user's decimal separator when it is changed in
+// the regional settings.
+void TForm1::OnSettingChange(HWND hwnd, LPCTSTR section)
+{
+    if (section && lstrcmpW(section, L"intl") == 0)
+        vcl::GetLocaleFormatSettings();
+    FORWARD_WM_WININICHANGE(hwnd, section, DefWindowProcW);
+}
+
 void TForm1::delejCas(vcl::TSender)
 {
     const std::wstring time = vcl::Utf8ToUtf16(vcl::TimeToStr(vcl::Time()));
-    if (time != shownTime) // one repaint a second, not ten
-        SetWindowTextW(Control(ui::idlTime), time.c_str());
+    if (time == shownTime)
+        return; // one repaint a second, not ten
+    SetWindowTextW(Control(ui::idlTime), time.c_str());
+    // The clock's accessible name is "Čas"; screen readers read the time as
+    // its description.
+    vcl::SetAccessibleText(Control(ui::idlTime), PROPID_ACC_DESCRIPTION, time.c_str());
     shownTime = time;
 }
 

@@ -30,6 +30,7 @@ private:
     void OnTimer(HWND hwnd, UINT id);
     HBRUSH OnCtlColorStatic(HWND hwnd, HDC dc, HWND control, int type);
     void OnClose(HWND hwnd);
+    void OnSettingChange(HWND hwnd, LPCTSTR section);
 
     void AddHint(HWND control, const wchar_t* hint);
 

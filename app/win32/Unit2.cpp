@@ -40,7 +40,7 @@ void TForm2::OnCommand(HWND, int id, HWND control, UINT code)
 {
     if (control && code != BN_CLICKED)
         return;
-    if (id == ui::idButton1 || id == IDCANCEL) // Esc presses "Zpět"
+    if (id == ui::idButton1 || id == IDOK || id == IDCANCEL) // Enter and Esc press "Zpět"
         Konec(id);
     else if (id == ui::idButton9)
         WebShow(id);

@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 #include <objbase.h>
+#include <oleacc.h>
 #include <shellapi.h>
 
 namespace vcl {
@@ -82,6 +83,16 @@ namespace {
 
 } // namespace
 
+void SetAccessibleText(HWND control, const GUID& property, const wchar_t* text)
+{
+    IAccPropServices* services = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+            reinterpret_cast<void**>(&services))))
+        return; // no accessibility service: nothing to tell
+    services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property, text);
+    services->Release();
+}
+
 void OpenWebPage(const std::wstring& address)
 {
     // The address is the file to open, so the shell hands it to the
@@ -136,6 +147,8 @@ void TForm::Create(WNDPROC windowProc, DWORD style, HWND owner)
         const HWND hwnd = CreateWindowExW(control->ExStyle, control->ClassName, control->Text,
             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | control->Style, 0, 0, 0, 0, Handle,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->Id)), instance, nullptr);
+        if (control->AccessibleName)
+            SetAccessibleText(hwnd, PROPID_ACC_NAME, control->AccessibleName);
         const DWORD readOnlyList = ES_MULTILINE | ES_READONLY;
         if (isClass(*control, L"EDIT") && (control->Style & readOnlyList) == readOnlyList)
             SetWindowSubclass(hwnd, readOnlyEditProc, 0, 0);
@@ -263,15 +276,18 @@ TApplication::TApplication()
 
 TApplication::~TApplication()
 {
-    forms.clear();
-    CoUninitialize();
+    // Owned windows go before their owner, the main window last.
+    while (!forms.empty())
+        forms.pop_back();
+    if (comInitialized)
+        CoUninitialize();
     Application = nullptr;
 }
 
 void TApplication::Initialize()
 {
     // The shell may open the web page through COM.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    comInitialized = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
     const INITCOMMONCONTROLSEX classes { sizeof classes, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES };
     InitCommonControlsEx(&classes);
     GetLocaleFormatSettings();

@@ -52,6 +52,7 @@ struct TControlDesign {
     TRect96 Bounds;
     const wchar_t* Text;
     const TFontDesign* Font; // nullptr: the window's font
+    const wchar_t* AccessibleName; // nullptr: its text names it
 };
 
 // A menu item; no text makes a separator, items a popup.
@@ -76,6 +77,10 @@ struct GdiObjectDeleter {
     void operator()(HGDIOBJ object) const { DeleteObject(object); }
 };
 using TFontHandle = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiObjectDeleter>;
+
+// Sets what screen readers read as a control's name or description
+// (PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION) in place of its text.
+void SetAccessibleText(HWND control, const GUID& property, const wchar_t* text);
 
 // Opens `address` with the user's default browser. The outcome is not reported.
 void OpenWebPage(const std::wstring& address);
@@ -177,6 +182,7 @@ private:
     bool PreProcess(MSG& message) const;
 
     std::vector<std::unique_ptr<TForm>> forms;
+    bool comInitialized = false;
 };
 
 extern TApplication* Application;
@@ -185,6 +191,13 @@ extern TApplication* Application;
 // the form's WndProc and shows what a handler throws; the program goes on.
 template <typename Form> LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_NCDESTROY) {
+        // The handle is gone: the form must not destroy it again.
+        if (auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)))
+            form->Handle = nullptr;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
     if (message == WM_NCCREATE) {
         auto* form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         form->Handle = hwnd;
