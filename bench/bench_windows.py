@@ -164,12 +164,13 @@ def write_section(args, lines, verdicts, started, load_before, load_after):
     text += [f"Start-up, paired: the median of the {args.runs} ratios of one Kvadrel launch to the bare launch "
              f"beside it is {ratio:.2f}." for title, ratio, _, _ in verdicts if title == "paired"] + [""]
     text += [
-        "What Kvadrel loads that the bare window does not, measured once by hand on 14 December 2026, not "
+        "What Kvadrel loads that the bare window does not, seen once by hand on 14 December 2026, not "
         "by `make bench` (`WINEDEBUG=+loaddll`): kvadrel.exe imports SHELL32 for the web command's "
-        "`ShellExecuteW`, so Wine loads shell32, shlwapi and shcore at every start. The bare window "
-        "built to import SHELL32 as well peaked at 23.1 MiB against its 22.1 (12 launches each): about "
-        "1 MiB of Kvadrel's difference. Loading shell32 when the web command first runs "
-        "(`LoadLibraryW`) would spare it at start.",
+        "`ShellExecuteW`, so Wine loads shell32, shlwapi and shcore at every start; and it gives the "
+        "lists, the colour box and the clock their accessible names through `IAccPropServices`, which "
+        "loads oleacc and oleaut32. The bare window built to import SHELL32 as well peaked at 23.1 MiB "
+        "against its 22.1 (12 launches each): about 1 MiB of Kvadrel's difference comes from shell32 "
+        "alone, which loading it when the web command first runs (`LoadLibraryW`) would spare at start.",
         "",
         "How it is measured:",
         "",
