@@ -12,11 +12,11 @@ namespace {
 constexpr UINT_PTR clockTimer = 1;
 HWND clockLabel;
 
-HWND control(HWND parent, const wchar_t* type, const wchar_t* text, DWORD style, int x, int y, int width,
-    int height, DWORD exStyle = 0)
+HWND control(HWND parent, const wchar_t* type, const wchar_t* text, DWORD style, int x, int y, int width, int height,
+    DWORD exStyle = 0)
 {
-    HWND child = CreateWindowExW(exStyle, type, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, parent,
-        nullptr, nullptr, nullptr);
+    HWND child = CreateWindowExW(
+        exStyle, type, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, parent, nullptr, nullptr, nullptr);
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     return child;
 }
