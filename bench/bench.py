@@ -183,9 +183,13 @@ def program_env(display_name, runtime_dir):
 def measure(screen, env, key, results, idle_seconds, command=None):
     launch = Launch(screen, env, key, command)
     try:
+        # The process's own run time up to its window's map: the start's
+        # cost without the time spent waiting for a core.
+        start_cpu = launch.cpu_seconds()
         launch.sleep_until(1.0)
-        record = results.setdefault(key, {"startup": [], "hwm": [], "idle": []})
+        record = results.setdefault(key, {"startup": [], "startcpu": [], "hwm": [], "idle": []})
         record["startup"].append(launch.startup_ms)
+        record["startcpu"].append(start_cpu)
         record["hwm"].append(launch.status("VmHWM"))
         if idle_seconds:
             record["idle"].append(launch.idle_cpu(idle_seconds))

@@ -124,6 +124,7 @@ def main():
 
     rows = [
         ("start-up, exec to window mapped (ms)", "startup", 1.0, 1, 1.05),
+        ("start-up, the program's CPU time to its window mapped (ms)", "startcpu", 1000.0, 1, 1.05),
         ("peak resident memory, VmHWM at 1 s (MiB)", "hwm", 1 / MIB, 1, 1.05),
     ]
     lines, verdicts = bench.comparison(results, rows, "win32")
@@ -183,6 +184,11 @@ def write_section(args, lines, verdicts, started, load_before, load_after):
         "- Start-up: from just before `wine64 PROGRAM.exe` is exec'd to the MapNotify of the main window "
         "on the root window, as for the Linux build; it includes Wine's loader and the loading of the "
         "Windows DLLs each program imports.",
+        "- CPU time to the map: the run time of the program's process (its threads' "
+        "`/proc/PID/task/*/schedstat`) read as soon as its window is mapped: what the start costs the "
+        "program itself, without the wineserver's and the X server's share and without time spent "
+        "waiting for a core. On this virtual machine it still varies from run to run with the host's "
+        "load, though less than the wall-clock time.",
         "- Noise: a start under Wine involves the program, the wineserver and the X server, on two cores "
         "shared with other work, so the start-up spread is wider than the Linux build's; the paired ratio "
         "and the memory figures are the steadier ones.",
