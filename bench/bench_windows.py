@@ -159,7 +159,7 @@ def write_section(args, lines, verdicts, started, load_before, load_after):
         *lines,
         "",
     ]
-    missed = [f"- Missed: {title.split(',')[0]}: {ratio:.2f} times the bare Win32 window, goal {goal:.2f}."
+    missed = [f"- Missed: {title.rsplit(' (', 1)[0]}: {ratio:.2f} times the bare Win32 window, goal {goal:.2f}."
               for title, ratio, goal, met in verdicts if title != "paired" and not met]
     text += missed + ([""] if missed else [])
     text += [f"Start-up, paired: the median of the {args.runs} ratios of one Kvadrel launch to the bare launch "
@@ -171,7 +171,14 @@ def write_section(args, lines, verdicts, started, load_before, load_after):
         "lists, the colour box and the clock their accessible names through `IAccPropServices`, which "
         "loads oleacc and oleaut32. The bare window built to import SHELL32 as well peaked at 23.1 MiB "
         "against its 22.1 (12 launches each): about 1 MiB of Kvadrel's difference comes from shell32 "
-        "alone, which loading it when the web command first runs (`LoadLibraryW`) would spare at start.",
+        "alone. Kvadrel built to load shell32 when the web command first runs (`LoadLibraryW`, "
+        "`GetProcAddress`) peaked at 23.2 MiB against the bare window's 22.2 (20 launches each), 1.05 "
+        "of it.",
+        "",
+        "Three runs of `make bench-windows` here on 14 December 2026 with the same build gave start-up "
+        "ratios of 1.32, 1.74 and 1.54 (wall clock) and memory ratios of 1.09, 1.08 and 1.09: the "
+        "start-up goal is missed beyond this machine's noise, and the memory goal by about what "
+        "shell32 adds.",
         "",
         "How it is measured:",
         "",
