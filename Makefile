@@ -9,11 +9,15 @@
 # make package       builds the release and the Debian package kvadrel_VERSION_ARCH.deb
 # make screenshots   draws the pictures in docs/screenshots/ on a private Xvfb
 # make windows      cross-builds the Windows program, 64-bit and 32-bit:
-#                    build-windows-x64/kvadrel.exe, build-windows-x86/kvadrel.exe
+#                    build-windows-x64/kvadrel.exe, build-windows-x86/kvadrel.exe,
+#                    and packs each as a zip and an installer, copied here:
+#                    kvadrel-VERSION-win64.zip, kvadrel-VERSION-win64-setup.exe (and win32)
 # make bench builds in release mode and measures Kvadrel against a bare Qt
 #            window, and its instructions to the first map against a hand-written
-#            start-up (about 13 minutes); SOAK=1 adds the soak (about 15 minutes more)
-.PHONY: all deps configure build sanitize run test clean package screenshots bench windows
+#            start-up (about 13 minutes; SOAK=1 adds the soak, about 15 minutes
+#            more), then the Windows build under Wine against a bare Win32
+#            window (about 2 minutes; `make bench-windows` runs this part alone)
+.PHONY: all deps configure build sanitize run test clean package screenshots bench bench-windows windows
 
 all: build
 
@@ -58,9 +62,15 @@ windows: deps
 	@cmake --preset windows-x86 >/dev/null
 	@cmake --build --preset windows-x86 -j 2
 	@ls build-windows-x64/kvadrel.exe build-windows-x86/kvadrel.exe
+	@rm -f kvadrel-*-win64* kvadrel-*-win32* build-windows-x*/kvadrel-*-win*
+	@cmake --build --preset windows-x64 --target package
+	@cmake --build --preset windows-x86 --target package
+	@cp build-windows-x64/kvadrel-*-win64* build-windows-x86/kvadrel-*-win32* .
+	@ls kvadrel-*-win64* kvadrel-*-win32*
 
-screenshots: build
+screenshots: build windows
 	scripts/screenshots build/kvadrel docs/screenshots
+	scripts/screenshots-windows build-windows-x64/kvadrel.exe docs/screenshots
 
 bench:
 	@scripts/install-deps --bench
@@ -69,6 +79,15 @@ bench:
 	@cmake -S bench -B build-bench >/dev/null
 	@cmake --build build-bench -j 2 >/dev/null
 	/usr/bin/python3 bench/bench.py $(if $(SOAK),--soak)
+	@$(MAKE) --no-print-directory bench-windows
+
+# The Windows part: kvadrel.exe and a bare Win32 window, cross-built with the
+# Windows build's compiler, under wine64.
+bench-windows: windows
+	@cmake -S bench -B build-bench-windows-x64 --toolchain $(CURDIR)/cmake/mingw-w64-x86_64.cmake >/dev/null
+	@cmake --build build-bench-windows-x64 -j 2 >/dev/null
+	/usr/bin/python3 bench/bench_windows.py
 
 clean:
-	rm -rf build build-release build-sanitize build-bench build-windows-x64 build-windows-x86
+	rm -rf build build-release build-sanitize build-bench build-windows-x64 build-windows-x86 \
+	    build-bench-windows-x64

@@ -121,14 +121,15 @@ class Screen:
 
 
 class Launch:
-    """One run of a program: its start-up time and its process."""
+    """One run of a program: its start-up time and its process. The command
+    is the program's path in PROGRAMS unless given."""
 
-    def __init__(self, screen, env, key):
+    def __init__(self, screen, env, key, command=None):
         self.screen = screen
         self.key = key
         screen.drain()
         self.started = now()
-        self.process = subprocess.Popen([PROGRAMS[key][1]], env=env, stdout=subprocess.DEVNULL,
+        self.process = subprocess.Popen(command or [PROGRAMS[key][1]], env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         self.window = screen.wait_for_map(self.started + 30)
         self.mapped = now()
@@ -185,12 +186,16 @@ def program_env(display_name, runtime_dir):
     return env
 
 
-def measure(screen, env, key, results, idle_seconds):
-    launch = Launch(screen, env, key)
+def measure(screen, env, key, results, idle_seconds, command=None):
+    launch = Launch(screen, env, key, command)
     try:
+        # The process's own run time up to its window's map: the start's
+        # cost without the time spent waiting for a core.
+        start_cpu = launch.cpu_seconds()
         launch.sleep_until(1.0)
-        record = results.setdefault(key, {"startup": [], "hwm": [], "idle": []})
+        record = results.setdefault(key, {"startup": [], "startcpu": [], "hwm": [], "idle": []})
         record["startup"].append(launch.startup_ms)
+        record["startcpu"].append(start_cpu)
         record["hwm"].append(launch.status("VmHWM"))
         if idle_seconds:
             record["idle"].append(launch.idle_cpu(idle_seconds))
@@ -502,17 +507,16 @@ def spread(values, scale=1.0, digits=1):
     return f" ({q[0] * scale:.{digits}f}–{q[2] * scale:.{digits}f})"
 
 
-def table(results, runs, keystrokes):
-    rows = [
-        ("start-up, exec to window mapped (ms)", "startup", 1.0, 1, 1.10),
-        ("peak resident memory, VmHWM at 1 s (MiB)", "hwm", 1 / MIB, 1, 1.05),
-        ("idle CPU over %g s (%% of one core)" % runs["idle_seconds"], "idle", 100.0, 3, 1.00),
-    ]
-    lines = ["| figure | Kvadrel | bare Qt | ratio | goal | | bare FLTK | bare Xlib |",
-             "|---|---:|---:|---:|---:|---|---:|---:|"]
+def comparison(results, rows, base, floors=()):
+    """Markdown rows of Kvadrel's medians against the `base` program's, one
+    per (title, field, scale, digits, goal), and the verdicts: (title, ratio,
+    goal, met), then ("paired", median of the paired start-up ratios)."""
+    names = ["Kvadrel", PROGRAMS[base][0]] + [PROGRAMS[floor][0] for floor in floors]
+    lines = [f"| figure | {names[0]} | {names[1]} | ratio | goal | |" + "".join(f" {name} |" for name in names[2:]),
+             "|---|---:|---:|---:|---:|---|" + "---:|" * len(floors)]
     verdicts = []
     for title, field, scale, digits, goal in rows:
-        k, q = median(results["kvadrel"][field]), median(results["qt"][field])
+        k, q = median(results["kvadrel"][field]), median(results[base][field])
         if k is None or q is None:
             continue  # not measured in this run
         ratio = k / q if q else float("inf")
@@ -520,15 +524,25 @@ def table(results, runs, keystrokes):
         verdicts.append((title, ratio, goal, met))
         cells = [title,
                  f"{k * scale:.{digits}f}{spread(results['kvadrel'][field], scale, digits)}",
-                 f"{q * scale:.{digits}f}{spread(results['qt'][field], scale, digits)}",
+                 f"{q * scale:.{digits}f}{spread(results[base][field], scale, digits)}",
                  f"{ratio:.2f}", f"≤ {goal:.2f}", "met" if met else "**missed**"]
-        for floor in ("fltk", "xlib"):
+        for floor in floors:
             values = results.get(floor, {}).get(field)
             cells.append(f"{median(values) * scale:.{digits}f}" if values else "—")
         lines.append("| " + " | ".join(cells) + " |")
-    pairs = [k / q for k, q in zip(results["kvadrel"]["startup"], results["qt"]["startup"])]
+    pairs = [k / q for k, q in zip(results["kvadrel"]["startup"], results[base]["startup"])]
     if pairs:
         verdicts.append(("paired", median(pairs), None, None))
+    return lines, verdicts
+
+
+def table(results, runs, keystrokes):
+    rows = [
+        ("start-up, exec to window mapped (ms)", "startup", 1.0, 1, 1.10),
+        ("peak resident memory, VmHWM at 1 s (MiB)", "hwm", 1 / MIB, 1, 1.05),
+        ("idle CPU over %g s (%% of one core)" % runs["idle_seconds"], "idle", 100.0, 3, 1.00),
+    ]
+    lines, verdicts = comparison(results, rows, "qt", ("fltk", "xlib"))
     if keystrokes:
         lines.append(f"| Ctrl+Ins to output list repainted (ms, {len(keystrokes)} presses) | "
                      f"{median(keystrokes):.2f}{spread(keystrokes, 1.0, 2)} | — | — | — | | — | — |")
@@ -679,9 +693,26 @@ def write_doc(args, lines, verdicts, soaked, started, load_before, load_after, i
              "spread; launching the two programs alternately spreads it over both. Process CPU time "
              "and memory are little affected by other load.",
              ""]
-    os.makedirs(os.path.dirname(args.output), exist_ok=True)
-    with open(args.output, "w") as doc:
-        doc.write("\n".join(text))
+    write_keeping_section(args.output, "\n".join(text), WINDOWS_HEADING)
+
+
+# The Windows figures (bench_windows.py) are the last section of the same
+# document; each script rewrites only its own part.
+WINDOWS_HEADING = "## Windows, under Wine"
+
+
+def write_keeping_section(path, text, heading):
+    """Writes `text` to `path`, followed by the section from `heading` to the
+    end that the file holds now, if any."""
+    try:
+        with open(path) as doc:
+            old = doc.read()
+    except FileNotFoundError:
+        old = ""
+    kept = old[old.find("\n" + heading + "\n") + 1:] if "\n" + heading + "\n" in old else ""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as doc:
+        doc.write(text.rstrip("\n") + "\n" + ("\n" + kept if kept else ""))
 
 
 if __name__ == "__main__":

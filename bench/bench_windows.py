@@ -1,0 +1,233 @@
+#!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Kvadrel's Windows build under Wine: start-up and peak memory against a bare
+Win32 window, and the size of kvadrel.exe. Run through `make bench` (or
+`make bench-windows` alone), which builds both first; writes the Windows
+section of docs/benchmarks.md.
+
+Both programs run under wine64 on a private Xvfb, in one Wine prefix made for
+the run. Its wineserver and Wine's own processes (services, the desktop) are
+started once before the launches and kept running by an idle cmd.exe, so each
+launch measures the program's start on an already running Wine, as on Windows,
+where the system is up before any program starts. Start-up and memory are
+taken as bench.py takes them: exec of the loader to the MapNotify of the main
+window on the root; VmHWM one second after exec. Under Wine the Windows
+program is the Linux process that exec'd wine64 (its name is the .exe's), so
+its VmHWM counts the program with the Windows DLLs Wine loads into it, not the
+wineserver or Wine's other processes, which both programs share alike.
+"""
+import argparse
+import datetime
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+import bench
+from bench import MIB, ROOT
+
+WINE64 = "/usr/lib/wine/wine64"
+WINESERVER = "/usr/lib/wine/wineserver"
+KVADREL = {arch: os.path.join(ROOT, f"build-windows-{arch}", "kvadrel.exe") for arch in ("x64", "x86")}
+STRIP = {"x64": "x86_64-w64-mingw32-strip", "x86": "i686-w64-mingw32-strip"}
+bench.PROGRAMS["win32"] = ("bare Win32", os.path.join(ROOT, "build-bench-windows-x64", "baseline_win32.exe"))
+EXE_SIZE_GOAL = 1 * MIB
+
+
+def wine_env(display_name, work):
+    env = bench.program_env(display_name, work)
+    env.update(WINEPREFIX=os.path.join(work, "prefix"), WINEDEBUG="-all",
+               # No Mono or Gecko prompts while the prefix is made.
+               WINEDLLOVERRIDES="mscoree,mshtml=")
+    return env
+
+
+def start_wine(env):
+    """Makes the prefix and returns the idle process that keeps its Wine
+    running between launches."""
+    subprocess.run([WINE64, "wineboot", "-i"], env=env, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run([WINESERVER, "-w"], env=env, check=True)
+    return subprocess.Popen([WINE64, "cmd.exe"], env=env, stdin=subprocess.PIPE,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def stop_wine(env, keeper):
+    keeper.stdin.close()
+    try:
+        keeper.wait(10)
+    except subprocess.TimeoutExpired:
+        keeper.kill()
+    subprocess.run([WINESERVER, "-k"], env=env)
+
+
+def check_process(screen, env, path):
+    """Makes sure the process measured is the program's own."""
+    launch = bench.Launch(screen, env, "check", [WINE64, path])
+    try:
+        with open(f"/proc/{launch.process.pid}/comm") as comm:
+            name = comm.read().strip()
+    finally:
+        launch.stop()
+    if name != os.path.basename(path)[:15]:
+        raise SystemExit(f"bench: the process wine64 started is {name!r}, not {os.path.basename(path)}")
+
+
+def stripped_size(arch, path):
+    """The size of the file the packages hold: CPack strips it."""
+    with tempfile.TemporaryDirectory() as work:
+        subprocess.run([STRIP[arch], "-o", os.path.join(work, "kvadrel.exe"), path], check=True)
+        return os.path.getsize(os.path.join(work, "kvadrel.exe"))
+
+
+def wine_version():
+    return subprocess.run([WINE64, "--version"], capture_output=True, text=True).stdout.strip() or "?"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--runs", type=int, default=20, help="launches of each program (default 20)")
+    parser.add_argument("--output", default=os.path.join(ROOT, "docs", "benchmarks.md"))
+    args = parser.parse_args()
+    programs = {"kvadrel": KVADREL["x64"], "win32": bench.PROGRAMS["win32"][1]}
+    for path in [*KVADREL.values(), *programs.values()]:
+        if not os.path.isfile(path):
+            raise SystemExit(f"bench: {path} is missing; run `make bench`")
+
+    started = datetime.datetime.now(datetime.timezone.utc)
+    load_before = os.getloadavg()
+    work = tempfile.mkdtemp(prefix="kvadrel-bench-wine-")
+    screen = bench.Screen()
+    env = wine_env(screen.name, work)
+    results = {}
+    keeper = None
+    try:
+        print(f"bench: Xvfb {screen.name}; making the Wine prefix", flush=True)
+        keeper = start_wine(env)
+        for path in programs.values():
+            check_process(screen, env, path)
+        print("bench: warming caches", flush=True)
+        for key in ("kvadrel", "win32", "kvadrel", "win32"):
+            bench.measure(screen, env, key, {}, 0, command=[WINE64, programs[key]])
+        for run in range(args.runs):
+            order = ("kvadrel", "win32") if run % 2 == 0 else ("win32", "kvadrel")
+            for key in order:
+                bench.measure(screen, env, key, results, 0, command=[WINE64, programs[key]])
+            print(f"bench: run {run + 1}/{args.runs}: " + ", ".join(
+                f"{key} {results[key]['startup'][-1]:.0f} ms" for key in ("kvadrel", "win32")), flush=True)
+    finally:
+        if keeper:
+            stop_wine(env, keeper)
+        screen.close()
+        shutil.rmtree(work, ignore_errors=True)
+    load_after = os.getloadavg()
+
+    rows = [
+        ("start-up, exec to window mapped (ms)", "startup", 1.0, 1, 1.05),
+        ("start-up, the program's CPU time to its window mapped (ms)", "startcpu", 1000.0, 1, 1.05),
+        ("peak resident memory, VmHWM at 1 s (MiB)", "hwm", 1 / MIB, 1, 1.05),
+    ]
+    lines, verdicts = bench.comparison(results, rows, "win32")
+    lines += ["", "| file | size as built (bytes) | (MiB) | goal | | stripped, as packed (bytes) |",
+              "|---|---:|---:|---:|---|---:|"]
+    for arch, path in KVADREL.items():
+        size = os.path.getsize(path)
+        lines.append(f"| `build-windows-{arch}/kvadrel.exe` | {size:,} | {size / MIB:.2f} | < 1 MiB | "
+                     + ("met" if size < EXE_SIZE_GOAL else "**missed**") + f" | {stripped_size(arch, path):,} |")
+    print("\n".join(lines))
+    write_section(args, lines, verdicts, started, load_before, load_after)
+    print(f"bench: wrote the Windows section of {os.path.relpath(args.output, ROOT)}")
+
+
+def write_section(args, lines, verdicts, started, load_before, load_after):
+    text = [
+        bench.WINDOWS_HEADING,
+        "",
+        "Written by `make bench` (`bench/bench_windows.py`; `make bench-windows` runs this part alone).",
+        "",
+        f"Run {started:%Y-%m-%d %H:%M} UTC on the machine above; {wine_version()} (wine64), "
+        f"Xvfb 1024x768x24, no window manager, `LANG=cs_CZ.UTF-8`. Load average {load_before[0]:.2f} before, "
+        f"{load_after[0]:.2f} after.",
+        "",
+        f"Medians, with the interquartile range in brackets, of {args.runs} launches of each, Kvadrel's "
+        "64-bit build (`build-windows-x64/kvadrel.exe`) and a bare Win32 window "
+        "(`bench/baseline_win32.cpp`: the same client size and kinds of controls, the same manifest, "
+        "a 100 ms timer that sets a label to the time; cross-built with the same compiler, static) "
+        "alternately, after two launches of each to warm the caches. The ratio is Kvadrel's median over "
+        "the bare window's.",
+        "",
+        *lines,
+        "",
+    ]
+    missed = [f"- Missed: {title.rsplit(' (', 1)[0]}: {ratio:.2f} times the bare Win32 window, goal {goal:.2f}."
+              for title, ratio, goal, met in verdicts if title != "paired" and not met]
+    text += missed + ([""] if missed else [])
+    text += [f"Start-up, paired: the median of the {args.runs} ratios of one Kvadrel launch to the bare launch "
+             f"beside it is {ratio:.2f}." for title, ratio, _, _ in verdicts if title == "paired"] + [""]
+    text += [
+        "What Kvadrel loads that the bare window does not, seen once by hand on 14 December 2026, not "
+        "by `make bench` (`WINEDEBUG=+loaddll`): kvadrel.exe imports SHELL32 for the web command's "
+        "`ShellExecuteW`, so Wine loads shell32, shlwapi and shcore at every start; and it gives the "
+        "lists, the colour box and the clock their accessible names through `IAccPropServices`, which "
+        "loads oleacc and oleaut32. The bare window built to import SHELL32 as well peaked at 23.1 MiB "
+        "against its 22.1 (12 launches each): about 1 MiB of Kvadrel's difference comes from shell32 "
+        "alone. Kvadrel built to load shell32 when the web command first runs (`LoadLibraryW`, "
+        "`GetProcAddress`) peaked at 23.2 MiB against the bare window's 22.2 (20 launches each), 1.05 "
+        "of it.",
+        "",
+        "Three runs of `make bench-windows` here on 14 December 2026 with the same build gave start-up "
+        "ratios of 1.32, 1.74 and 1.54 (wall clock) and memory ratios of 1.09, 1.08 and 1.09: the "
+        "start-up goal is missed beyond this machine's noise, and the memory goal by about what "
+        "shell32 adds.",
+        "",
+        "How it is measured:",
+        "",
+    ]
+    text += [
+        "- One Wine prefix for the run (`wineboot -i`), removed afterwards. Its wineserver, services and "
+        "desktop process are started before the first launch and kept running by an idle `cmd.exe`, so "
+        "no launch pays for starting Wine's own processes: what is measured is the program's start on a "
+        "running Wine, as on a running Windows.",
+        "- Start-up: from just before `wine64 PROGRAM.exe` is exec'd to the MapNotify of the main window "
+        "on the root window, as for the Linux build; it includes Wine's loader and the loading of the "
+        "Windows DLLs each program imports.",
+        "- CPU time to the map: the run time of the program's process (its threads' "
+        "`/proc/PID/task/*/schedstat`) read as soon as its window is mapped: what the start costs the "
+        "program itself, without the wineserver's and the X server's share and without time spent "
+        "waiting for a core. On this virtual machine it still varies from run to run with the host's "
+        "load, though less than the wall-clock time.",
+        "- Noise: a start under Wine involves the program, the wineserver and the X server, on two cores "
+        "shared with other work, so the start-up spread is wider than the Linux build's; the paired ratio "
+        "and the memory figures are the steadier ones.",
+        "- Peak memory: VmHWM of the process wine64 became, which under Wine is the Windows program itself "
+        "(its name is the .exe's; the script checks that), one second after exec. It counts the Windows "
+        "DLLs Wine maps into the program; the wineserver and Wine's other processes are not counted.",
+        "- Size: the file as `make windows` builds it (the goal is for this one), and stripped of its "
+        "symbols as CPack strips it for the zip and the installer.",
+        "- 32-bit: `build-windows-x86/kvadrel.exe` is measured for size only; running it needs Wine's "
+        "32-bit loader (`wine32:i386`), which this machine does not have.",
+        "",
+    ]
+    replace_section(args.output, "\n".join(text))
+
+
+def replace_section(path, section):
+    """Puts `section` in place of the Windows section at the end of `path`."""
+    try:
+        with open(path) as doc:
+            old = doc.read()
+    except FileNotFoundError:
+        old = "# Benchmarks\n"
+    marker = "\n" + bench.WINDOWS_HEADING + "\n"
+    head = old[:old.find(marker) + 1] if marker in old else old
+    with open(path, "w") as doc:
+        doc.write(head.rstrip("\n") + "\n\n" + section)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,75 @@
+# SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Kvadrel for Windows: what goes into the install folder, a portable zip and
+# an installer (CPack's ZIP and NSIS generators). Included from
+# CMakeLists.txt here when building for Windows.
+#
+# Both packages hold the same three files at their top: kvadrel.exe,
+# README.txt and LICENSE.txt. The texts get CR LF line ends, so that every
+# Windows editor shows their lines.
+
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(KVADREL_WINDOWS_ARCH win64)
+else()
+    set(KVADREL_WINDOWS_ARCH win32)
+endif()
+
+configure_file(win32/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
+configure_file(${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+# kvadrel.exe itself is installed by app/win32.
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
+    DESTINATION .)
+
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_NAME kvadrel)
+set(CPACK_PACKAGE_VENDOR "Kvadrel team")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Draw, order and average ten whole numbers")
+# kvadrel-1.0.0-win64.zip; the installer adds -setup (windows-cpack.cmake).
+set(CPACK_PACKAGE_FILE_NAME kvadrel-${PROJECT_VERSION}-${KVADREL_WINDOWS_ARCH})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/win32/cpack-per-generator.cmake)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt)
+
+# The installer. One registry key without the version, so that a newer
+# installer finds the older Kvadrel and removes it first; the 32-bit
+# installer's key lies in the 32-bit registry view, apart from the 64-bit one.
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Kvadrel)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Kvadrel)
+set(CPACK_NSIS_PACKAGE_NAME Kvadrel)
+set(CPACK_NSIS_DISPLAY_NAME Kvadrel)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# The Start-menu shortcut "Kvadrel" to kvadrel.exe, which lies at the top of
+# the install folder rather than in bin/.
+set(CPACK_PACKAGE_EXECUTABLES kvadrel Kvadrel)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN kvadrel.exe)
+# Add/Remove Programs shows the program's own icon, the web page and contact.
+set(CPACK_NSIS_INSTALLED_ICON_NAME kvadrel.exe)
+set(CPACK_NSIS_URL_INFO_ABOUT "${KVADREL_WEB_ADDRESS}")
+set(CPACK_NSIS_HELP_LINK "${KVADREL_WEB_ADDRESS}")
+set(CPACK_NSIS_CONTACT "dev@kvadrel.cz")
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# The installer and the uninstaller wear the program's icon (app/win32 draws
+# it from the SVG) and Kvadrel's name at the foot of their pages (set below:
+# CPack's own branding option needs a makensis built for Windows).
+set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/app/win32/generated/kvadrel.ico)
+set(CPACK_NSIS_MUI_UNIICON ${CPACK_NSIS_MUI_ICON})
+# A 64-bit program belongs in the 64-bit Program Files, and its installer is
+# a 64-bit program too (NSIS's amd64 stub): it then writes the 64-bit
+# registry view, and runs where no 32-bit Windows program can.
+if(KVADREL_WINDOWS_ARCH STREQUAL win64)
+    set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+    set(nsis_target amd64-unicode)
+else()
+    set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES")
+    set(nsis_target x86-unicode)
+endif()
+set(CPACK_NSIS_DEFINES "Target ${nsis_target}\nBrandingText 'Kvadrel ${PROJECT_VERSION}'")
+include(CPack)
+
+# The packages' tests, which make the packages afresh with cpack.
+if(BUILD_TESTING)
+    add_subdirectory(${PROJECT_SOURCE_DIR}/tests/win32/install ${PROJECT_BINARY_DIR}/tests/win32/install)
+endif()
