@@ -3,9 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The Qt half of the platform layer: the application object that owns the
-// windows and shows what a command throws, the colour values, the designed
+// windows and shows what a command throws, colours as Qt draws them, the designed
 // fonts, and opening the web page.
 #pragma once
+
+#include "Graphics.h"
 
 #include <QApplication>
 #include <QColor>
@@ -21,17 +23,6 @@ class QUrl;
 namespace vcl {
 
 class Exception;
-
-// A colour as 0x00BBGGRR: blue in the high byte.
-using TColor = std::uint32_t;
-inline constexpr TColor clBlack = 0x000000;
-inline constexpr TColor clMaroon = 0x000080;
-inline constexpr TColor clGreen = 0x008000;
-inline constexpr TColor clOlive = 0x008080;
-inline constexpr TColor clTeal = 0x808000;
-inline constexpr TColor clPurple = 0x800080;
-inline constexpr TColor clNavy = 0x800000;
-inline constexpr TColor clRed = 0x0000FF;
 
 constexpr QColor ToQColor(TColor color)
 {

@@ -4,9 +4,10 @@
 
 // The Win32 half of the platform layer: the application object with the
 // message loop, the window base TForm that builds a window from its design
-// (generated from the .ui file), colour values, fonts, and the web page.
+// (generated from the .ui file), fonts, and the web page.
 #pragma once
 
+#include "Graphics.h"
 #include "SysUtils.h"
 
 #include <windows.h>
@@ -18,17 +19,6 @@
 #include <vector>
 
 namespace vcl {
-
-// A colour as 0x00BBGGRR: blue in the high byte, as COLORREF.
-using TColor = std::uint32_t;
-inline constexpr TColor clBlack = 0x000000;
-inline constexpr TColor clMaroon = 0x000080;
-inline constexpr TColor clGreen = 0x008000;
-inline constexpr TColor clOlive = 0x008080;
-inline constexpr TColor clTeal = 0x808000;
-inline constexpr TColor clPurple = 0x800080;
-inline constexpr TColor clNavy = 0x800000;
-inline constexpr TColor clRed = 0x0000FF;
 
 // The sender of an event: the id of the control, menu item or timer that
 // raised it (0: the window itself).
