@@ -97,6 +97,36 @@ def _run_unprivileged():
     sys.exit(ran.returncode)
 
 
+def start_xvfb():
+    """Starts an Xvfb of its own and points DISPLAY here at it. Without a
+    display number Xvfb takes the first free one and writes it to the
+    -displayfd pipe once it accepts connections."""
+    read_end, write_end = os.pipe()
+    xvfb = start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                  "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as ready:
+        answer = ready.readline().strip()  # empty when Xvfb gave up
+    if not answer:
+        xvfb.wait()
+        raise RuntimeError("Xvfb did not start")
+    os.environ["DISPLAY"] = f":{answer}"  # for xdotool, import and python3-xlib here
+    os.environ.pop("WAYLAND_DISPLAY", None)
+    return xvfb
+
+
+def stop(processes):
+    """Ends the processes, the last started first, and reaps what they left."""
+    for process in reversed(processes):
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+    reap_orphans()
+
+
 class Desktop:
     """A display and an accessibility bus, shared by the program runs of one
     test module. The subclasses drive the display as a person and a window
@@ -137,14 +167,7 @@ class Desktop:
         return box.x, box.y, box.width, box.height
 
     def close(self):
-        for process in reversed(self.processes):
-            process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-        reap_orphans()
+        stop(self.processes)
         self.tmp.cleanup()
 
 
@@ -153,20 +176,7 @@ class X11Desktop(Desktop):
     would send (focus, the close box's message)."""
 
     def _start_display(self):
-        # Without a display number Xvfb takes the first free one and writes
-        # it to the -displayfd pipe once it accepts connections.
-        read_end, write_end = os.pipe()
-        xvfb = start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                      "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as ready:
-            answer = ready.readline().strip()  # empty when Xvfb gave up
-        if not answer:
-            xvfb.wait()
-            raise RuntimeError("Xvfb did not start")
-        self.processes.append(xvfb)
-        os.environ["DISPLAY"] = f":{answer}"
-        os.environ.pop("WAYLAND_DISPLAY", None)
+        self.processes.append(start_xvfb())
 
     def program_env(self):
         return {"DISPLAY": os.environ["DISPLAY"]}

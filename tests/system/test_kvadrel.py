@@ -22,10 +22,8 @@ import unittest
 
 import harness
 from harness import Kvadrel, WEB_ADDRESS, wait_until
+from expected import BLANK, FIRST_GENERATE, FIRST_NUMBERS, ascending, average, descending, maximum, numbers
 
-FIRST_NUMBERS = ["10", "3", "334", "33", "355", "216", "536", "195", "699", "948"]
-FIRST_GENERATE = ["274", "443", "108", "697", "563", "41", "165", "814", "684", "763"]
-BLANK = [" "] * 10
 PURPLE = (128, 0, 128)
 BLACK = (0, 0, 0)
 
@@ -39,28 +37,6 @@ def setUpModule():
 
 def tearDownModule():
     desktop.close()
-
-
-def numbers(lines):
-    return [int(line) for line in lines]
-
-
-def ascending(lines):
-    return [str(n) for n in sorted(numbers(lines))]
-
-
-def descending(lines):
-    return ascending(lines)[::-1]
-
-
-def average(lines, separator):
-    """The sum over ten, with its one decimal digit when it has one."""
-    whole, tenth = divmod(sum(numbers(lines)), 10)
-    return [f"{whole}{separator}{tenth}" if tenth else str(whole)] + BLANK[1:]
-
-
-def maximum(lines):
-    return [str(max(numbers(lines)))] + BLANK[1:]
 
 
 # The commands on the main window: (name, shortcut, mnemonic, button, menu keys,

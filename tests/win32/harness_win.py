@@ -51,31 +51,12 @@ class Desktop:
         self.display = self._start_xvfb()
 
     def _start_xvfb(self):
-        read_end, write_end = os.pipe()
-        xvfb = start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                      "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as ready:
-            answer = ready.readline().strip()
-        if not answer:
-            xvfb.wait()
-            raise RuntimeError("Xvfb did not start")
-        self.processes.append(xvfb)
-        os.environ["DISPLAY"] = f":{answer}"  # for xdotool, import and python3-xlib here
-        os.environ.pop("WAYLAND_DISPLAY", None)
-        return f":{answer}"
+        self.processes.append(harness.start_xvfb())
+        return os.environ["DISPLAY"]
 
     def close(self):
-        for process in reversed(self.processes):
-            process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-        harness.reap_orphans()
+        harness.stop(self.processes)
         shutil.rmtree(self.tmp, ignore_errors=True)
-
 
 def lines(text):
     """An edit control's lines, counted as the program's memo counts them:

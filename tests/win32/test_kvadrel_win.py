@@ -19,10 +19,9 @@ import unittest
 sys.dont_write_bytecode = True  # nothing written into the source tree
 import harness_win as hw  # noqa: E402
 from harness_win import Kvadrel, WEB_ADDRESS, lines, wait_until  # noqa: E402
+from expected import (BLANK, FIRST_GENERATE, FIRST_NUMBERS, ascending, average,  # noqa: E402
+                      descending, maximum, numbers)
 
-FIRST_NUMBERS = ["10", "3", "334", "33", "355", "216", "536", "195", "699", "948"]
-FIRST_GENERATE = ["274", "443", "108", "697", "563", "41", "165", "814", "684", "763"]
-BLANK = [" "] * 10
 PURPLE = (128, 0, 128)
 COLOURS = ["C - černá", "H - hnědá", "Z - zelená", "O - olivová", "T - modro-zelená", "F - fialová",
            "M - tmavě modrá"]
@@ -46,27 +45,6 @@ def setUpModule():
 
 def tearDownModule():
     desktop.close()
-
-
-def numbers(lines_):
-    return [int(line) for line in lines_]
-
-
-def ascending(lines_):
-    return [str(n) for n in sorted(numbers(lines_))]
-
-
-def descending(lines_):
-    return ascending(lines_)[::-1]
-
-
-def average(lines_, separator):
-    whole, tenth = divmod(sum(numbers(lines_)), 10)
-    return [f"{whole}{separator}{tenth}" if tenth else str(whole)] + BLANK[1:]
-
-
-def maximum(lines_):
-    return [str(max(numbers(lines_)))] + BLANK[1:]
 
 
 # The main window's commands: (name, shortcut, mnemonic, menu keys, expected

@@ -1,0 +1,34 @@
+# SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""What Kvadrel's lists must show, worked out from the input list's numbers
+independently of the program: shared by the Linux and the Windows system
+tests."""
+
+# The generator starts from the same state at every start.
+FIRST_NUMBERS = ["10", "3", "334", "33", "355", "216", "536", "195", "699", "948"]
+FIRST_GENERATE = ["274", "443", "108", "697", "563", "41", "165", "814", "684", "763"]
+BLANK = [" "] * 10
+
+
+def numbers(lines):
+    return [int(line) for line in lines]
+
+
+def ascending(lines):
+    return [str(n) for n in sorted(numbers(lines))]
+
+
+def descending(lines):
+    return ascending(lines)[::-1]
+
+
+def average(lines, separator):
+    """The sum over ten, with its one decimal digit when it has one."""
+    whole, tenth = divmod(sum(numbers(lines)), 10)
+    return [f"{whole}{separator}{tenth}" if tenth else str(whole)] + BLANK[1:]
+
+
+def maximum(lines):
+    return [str(max(numbers(lines)))] + BLANK[1:]
