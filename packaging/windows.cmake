@@ -66,7 +66,17 @@ else()
     set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES")
     set(nsis_target x86-unicode)
 endif()
-set(CPACK_NSIS_DEFINES "Target ${nsis_target}\nBrandingText 'Kvadrel ${PROJECT_VERSION}'")
+# makensis must know the target before the script uses a folder constant:
+# once InstallDir has used $PROGRAMFILES64, the constants keep their code for
+# x86, where "64" means "the other registry view", and the amd64 stub reads
+# the other view as the 32-bit one: Kvadrel went to "Program Files (x86)"
+# wherever Windows has one. CPack's template writes CPACK_NSIS_DEFINES after
+# InstallDir, so the target comes from makensis's command line: -X runs a
+# command before the script. CPack splits that command line at spaces but
+# takes "\ " as a space inside an argument; the backslash is doubled once
+# more for CPackConfig.cmake.
+set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-XTarget\\\\ ${nsis_target}")
+set(CPACK_NSIS_DEFINES "BrandingText 'Kvadrel ${PROJECT_VERSION}'")
 include(CPack)
 
 # The packages' tests, which make the packages afresh with cpack.
