@@ -11,6 +11,23 @@ FIRST_NUMBERS = ["10", "3", "334", "33", "355", "216", "536", "195", "699", "948
 FIRST_GENERATE = ["274", "443", "108", "697", "563", "41", "165", "814", "684", "763"]
 BLANK = [" "] * 10
 
+# The help text's lines by number, but for the credit lines 1 to 4, which
+# name the authors and the web address.
+HELP_LINES = {
+    0: "Aplikace:   Kvadrel",
+    5: "",
+    6: 'Návod:     1) Stiskněte tlačítko "Generuj" -> Je vypsáno 10 číslic',
+    7: " " * 21 + "od  0 do 999",
+    8: " " * 17 + '2) Stiskněte tlačítko "Sestupně" -> Čísla jsou v druhém ',
+    9: " " * 21 + "MemoBoxu setřízené",
+    10: " " * 17 + '3) Stiskněte tlačítko "Vzestupně" -> Čísla jsou v druhém ',
+    11: " " * 21 + "MemoBoxu setřízené",
+    12: " " * 17 + "4) Zvolte barvu (C = černá, H = hnědá, Z = zelená,",
+    13: " " * 21 + "O = olovová, T = modro-zelená, F = fialová,",
+    14: " " * 21 + 'M = Tmavě modrá ) a stiskněte tlačítko "Barva"',
+    15: " " * 21,
+}
+
 
 def numbers(lines):
     return [int(line) for line in lines]

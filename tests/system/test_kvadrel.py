@@ -22,7 +22,8 @@ import unittest
 
 import harness
 from harness import Kvadrel, WEB_ADDRESS, wait_until
-from expected import BLANK, FIRST_GENERATE, FIRST_NUMBERS, ascending, average, descending, maximum, numbers
+from expected import (BLANK, FIRST_GENERATE, FIRST_NUMBERS, HELP_LINES, ascending, average, descending,
+                      maximum, numbers)
 
 PURPLE = (128, 0, 128)
 BLACK = (0, 0, 0)
@@ -235,22 +236,6 @@ class CzechRun(Run):
             self.k.keys("alt+k")
 
         self.check_closing_with_help_open(konec)
-
-
-HELP_LINES = {
-    0: "Aplikace:   Kvadrel",
-    5: "",
-    6: 'Návod:     1) Stiskněte tlačítko "Generuj" -> Je vypsáno 10 číslic',
-    7: " " * 21 + "od  0 do 999",
-    8: " " * 17 + '2) Stiskněte tlačítko "Sestupně" -> Čísla jsou v druhém ',
-    9: " " * 21 + "MemoBoxu setřízené",
-    10: " " * 17 + '3) Stiskněte tlačítko "Vzestupně" -> Čísla jsou v druhém ',
-    11: " " * 21 + "MemoBoxu setřízené",
-    12: " " * 17 + "4) Zvolte barvu (C = černá, H = hnědá, Z = zelená,",
-    13: " " * 21 + "O = olovová, T = modro-zelená, F = fialová,",
-    14: " " * 21 + 'M = Tmavě modrá ) a stiskněte tlačítko "Barva"',
-    15: " " * 21,
-}
 
 
 def execs(strace_log):

@@ -19,7 +19,7 @@ import unittest
 sys.dont_write_bytecode = True  # nothing written into the source tree
 import harness_win as hw  # noqa: E402
 from harness_win import Kvadrel, WEB_ADDRESS, lines, wait_until  # noqa: E402
-from expected import (BLANK, FIRST_GENERATE, FIRST_NUMBERS, ascending, average,  # noqa: E402
+from expected import (BLANK, FIRST_GENERATE, FIRST_NUMBERS, HELP_LINES, ascending, average,  # noqa: E402
                       descending, maximum, numbers)
 
 PURPLE = (128, 0, 128)
@@ -293,22 +293,6 @@ class CzechRun(Run):
             self.k.keys("alt+k")
 
         self.check_closing_with_help_open(konec)
-
-
-HELP_LINES = {
-    0: "Aplikace:   Kvadrel",
-    5: "",
-    6: 'Návod:     1) Stiskněte tlačítko "Generuj" -> Je vypsáno 10 číslic',
-    7: " " * 21 + "od  0 do 999",
-    8: " " * 17 + '2) Stiskněte tlačítko "Sestupně" -> Čísla jsou v druhém ',
-    9: " " * 21 + "MemoBoxu setřízené",
-    10: " " * 17 + '3) Stiskněte tlačítko "Vzestupně" -> Čísla jsou v druhém ',
-    11: " " * 21 + "MemoBoxu setřízené",
-    12: " " * 17 + "4) Zvolte barvu (C = černá, H = hnědá, Z = zelená,",
-    13: " " * 21 + "O = olovová, T = modro-zelená, F = fialová,",
-    14: " " * 21 + 'M = Tmavě modrá ) a stiskněte tlačítko "Barva"',
-    15: " " * 21,
-}
 
 
 class EnglishRun(Run):
