@@ -9,7 +9,6 @@
 #include <commctrl.h>
 #include <objbase.h>
 #include <oleacc.h>
-#include <shellapi.h>
 
 namespace vcl {
 
@@ -85,10 +84,24 @@ namespace {
         return lstrcmpiW(control.ClassName, name) == 0;
     }
 
+    bool comTried = false;
+    bool comInitialized = false; // to be undone when the program ends
+
+    // COM, which the shell and the accessibility service need, starts when
+    // one of them is first used: a start that needs neither is quicker.
+    void initializeCom()
+    {
+        if (comTried)
+            return;
+        comTried = true;
+        comInitialized = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+    }
+
 } // namespace
 
 void SetAccessibleText(HWND control, const GUID& property, const wchar_t* text)
 {
+    initializeCom();
     IAccPropServices* services = nullptr;
     if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
             reinterpret_cast<void**>(&services))))
@@ -99,9 +112,20 @@ void SetAccessibleText(HWND control, const GUID& property, const wchar_t* text)
 
 void OpenWebPage(const std::wstring& address)
 {
+    // shell32 (and with it shlwapi and shcore) is loaded when the web page is
+    // first opened, not at every start. It is one of Windows' known DLLs, so
+    // it comes from the system folder whatever lies beside the program.
+    static const HMODULE shell32 = LoadLibraryW(L"shell32.dll");
+    using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+    const auto shellExecute = shell32
+        ? reinterpret_cast<ShellExecuteFunction>(reinterpret_cast<void (*)()>(GetProcAddress(shell32, "ShellExecuteW")))
+        : nullptr;
+    if (!shellExecute)
+        return;
+    initializeCom(); // the shell may open the page through COM
     // The address is the file to open, so the shell hands it to the
     // default browser; it is never part of a command line.
-    ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    shellExecute(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 TForm::TForm(const TFormDesign& design)
@@ -290,8 +314,6 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    // The shell may open the web page through COM.
-    comInitialized = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
     const INITCOMMONCONTROLSEX classes { sizeof classes, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES };
     InitCommonControlsEx(&classes);
     GetLocaleFormatSettings();

@@ -176,7 +176,6 @@ private:
     bool PreProcess(MSG& message) const;
 
     std::vector<std::unique_ptr<TForm>> forms;
-    bool comInitialized = false;
 };
 
 extern TApplication* Application;
