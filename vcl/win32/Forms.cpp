@@ -99,15 +99,61 @@ namespace {
 
 } // namespace
 
+namespace {
+
+    // Accessible names and descriptions wait until an accessibility client
+    // first asks a control for its object: a start without a screen reader
+    // loads neither the annotation service (oleacc, oleaut32) nor COM.
+    struct TAccessibleText {
+        HWND Control;
+        GUID Property;
+        std::wstring Text;
+    };
+    std::vector<TAccessibleText> waitingTexts;
+    bool clientAsked = false;
+
+    void annotate(HWND control, const GUID& property, const wchar_t* text)
+    {
+        initializeCom();
+        IAccPropServices* services = nullptr;
+        if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                reinterpret_cast<void**>(&services))))
+            return; // no accessibility service: nothing to tell
+        services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property, text);
+        services->Release();
+    }
+
+    // Gives every waiting text to the annotation service, before the client
+    // gets the object it asked for.
+    LRESULT CALLBACK annotatedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+    {
+        if (message == WM_GETOBJECT && !clientAsked) {
+            clientAsked = true;
+            for (const TAccessibleText& waiting : waitingTexts)
+                annotate(waiting.Control, waiting.Property, waiting.Text.c_str());
+            waitingTexts = {};
+        }
+        if (message == WM_NCDESTROY)
+            RemoveWindowSubclass(hwnd, annotatedProc, 0);
+        return DefSubclassProc(hwnd, message, wParam, lParam);
+    }
+
+} // namespace
+
 void SetAccessibleText(HWND control, const GUID& property, const wchar_t* text)
 {
-    initializeCom();
-    IAccPropServices* services = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-            reinterpret_cast<void**>(&services))))
-        return; // no accessibility service: nothing to tell
-    services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property, text);
-    services->Release();
+    if (clientAsked) {
+        annotate(control, property, text);
+        return;
+    }
+    for (TAccessibleText& waiting : waitingTexts) {
+        if (waiting.Control == control && IsEqualGUID(waiting.Property, property)) {
+            waiting.Text = text; // only the latest counts
+            return;
+        }
+    }
+    waitingTexts.push_back({ control, property, text });
+    SetWindowSubclass(control, annotatedProc, 0, 0);
 }
 
 void OpenWebPage(const std::wstring& address)
