@@ -97,10 +97,6 @@ namespace {
         comInitialized = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
     }
 
-} // namespace
-
-namespace {
-
     // Accessible names and descriptions wait until an accessibility client
     // first asks a control for its object: a start without a screen reader
     // loads neither the annotation service (oleacc, oleaut32) nor COM.
