@@ -196,7 +196,7 @@ def write_section(args, lines, verdicts, started, load_before, load_after):
         "noticeably, and the program creates all three windows at start by design (the system tests "
         "check that they are there).",
         "",
-        "The start-up goal stays missed: the program's CPU time to its window mapped is about 30 ms "
+        "The start-up goal stays missed: the program's CPU time to its window mapped is about 35 ms "
         "above the bare window's, of which creating the two hidden windows with their controls looks "
         "the largest part; the wall-clock figure varies from one launch to the next by more than the "
         "difference (launches of both programs fall from about 200 and 110 ms to about 60 and 55 ms "
