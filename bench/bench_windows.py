@@ -170,20 +170,37 @@ def write_section(args, lines, verdicts, started, load_before, load_after):
     text += [f"Start-up, paired: the median of the {args.runs} ratios of one Kvadrel launch to the bare launch "
              f"beside it is {ratio:.2f}." for title, ratio, _, _ in verdicts if title == "paired"] + [""]
     text += [
-        "What Kvadrel loads that the bare window does not, seen once by hand on 14 December 2026, not "
-        "by `make bench` (`WINEDEBUG=+loaddll`): kvadrel.exe imports SHELL32 for the web command's "
-        "`ShellExecuteW`, so Wine loads shell32, shlwapi and shcore at every start; and it gives the "
-        "lists, the colour box and the clock their accessible names through `IAccPropServices`, which "
-        "loads oleacc and oleaut32. The bare window built to import SHELL32 as well peaked at 23.1 MiB "
-        "against its 22.1 (12 launches each): about 1 MiB of Kvadrel's difference comes from shell32 "
-        "alone. Kvadrel built to load shell32 when the web command first runs (`LoadLibraryW`, "
-        "`GetProcAddress`) peaked at 23.2 MiB against the bare window's 22.2 (20 launches each), 1.05 "
-        "of it.",
+        "What changed, measured by hand on 14 December 2026 (`WINEDEBUG=+loaddll`, and this script run "
+        "with 12 launches of each build against the bare window, one build after the other):",
         "",
-        "Three runs of `make bench-windows` here on 14 December 2026 with the same build gave start-up "
-        "ratios of 1.32, 1.74 and 1.54 (wall clock) and memory ratios of 1.09, 1.08 and 1.09: the "
-        "start-up goal is missed beyond this machine's noise, and the memory goal by about what "
-        "shell32 adds.",
+        "- kvadrel.exe used to import SHELL32 for the web command's `ShellExecuteW`, so Wine loaded "
+        "shell32, shlwapi and shcore at every start; and it gave the lists, the colour box and the clock "
+        "their accessible names through `IAccPropServices` at start, which started COM and loaded oleacc "
+        "and oleaut32. That build peaked at 24.1 MiB against the bare window's 22.2 (1.08); its CPU "
+        "time to the map was 99.0 ms against 65.7 (1.51).",
+        "- shell32 is now loaded, and COM started, when the web command first runs (`LoadLibraryW`, "
+        "`GetProcAddress`): 23.3 MiB against 22.2 (1.05), 0.8 MiB less; CPU time to the map 98.6 ms "
+        "against 61.4, no change beyond the noise.",
+        "- The accessible names (and the clock's description, the time) now wait in the program until "
+        "an accessibility client first asks one of those controls for its object (`WM_GETOBJECT`, "
+        "seen by a subclass of each); only then is COM started and each text handed to "
+        "`IAccPropServices`, before the client gets its answer. A start without a screen reader loads "
+        "neither oleacc nor oleaut32 and does not start COM; a client that asks makes them load (seen "
+        "with `+loaddll`). 22.6 MiB against 22.2 (1.02), another 0.7 MiB less; CPU time to the map "
+        "94.1 ms against 57.6, again no change beyond the noise. With both, Kvadrel loads the same DLLs "
+        "at start as the bare window.",
+        "- Tried one at a time on top of that and not kept, 10 launches each (CPU time to the map, "
+        "Kvadrel against the bare window): no tooltip control 92.2 against 61.9 ms; the stock GUI font "
+        "instead of the designed fonts 95.8 against 62.8; no window icon 92.1 against 64.9; the help "
+        "and maximum windows not created at start 73.3 against 51.3. Only the last moves the figure "
+        "noticeably, and the program creates all three windows at start by design (the system tests "
+        "check that they are there).",
+        "",
+        "The start-up goal stays missed: the program's CPU time to its window mapped is about 35 ms "
+        "above the bare window's, of which creating the two hidden windows with their controls looks "
+        "the largest part; the wall-clock figure varies from one launch to the next by more than the "
+        "difference (launches of both programs fall from about 200 and 110 ms to about 60 and 55 ms "
+        "when the machine is quiet), so it says little on this shared machine. The memory goal is met.",
         "",
         "How it is measured:",
         "",

@@ -9,7 +9,6 @@
 #include <commctrl.h>
 #include <objbase.h>
 #include <oleacc.h>
-#include <shellapi.h>
 
 namespace vcl {
 
@@ -85,23 +84,90 @@ namespace {
         return lstrcmpiW(control.ClassName, name) == 0;
     }
 
+    bool comTried = false;
+    bool comInitialized = false; // to be undone when the program ends
+
+    // COM, which the shell and the accessibility service need, starts when
+    // one of them is first used: a start that needs neither is quicker.
+    void initializeCom()
+    {
+        if (comTried)
+            return;
+        comTried = true;
+        comInitialized = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+    }
+
+    // Accessible names and descriptions wait until an accessibility client
+    // first asks a control for its object: a start without a screen reader
+    // loads neither the annotation service (oleacc, oleaut32) nor COM.
+    struct TAccessibleText {
+        HWND Control;
+        GUID Property;
+        std::wstring Text;
+    };
+    std::vector<TAccessibleText> waitingTexts;
+    bool clientAsked = false;
+
+    void annotate(HWND control, const GUID& property, const wchar_t* text)
+    {
+        initializeCom();
+        IAccPropServices* services = nullptr;
+        if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                reinterpret_cast<void**>(&services))))
+            return; // no accessibility service: nothing to tell
+        services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property, text);
+        services->Release();
+    }
+
+    // Gives every waiting text to the annotation service, before the client
+    // gets the object it asked for.
+    LRESULT CALLBACK annotatedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+    {
+        if (message == WM_GETOBJECT && !clientAsked) {
+            clientAsked = true;
+            for (const TAccessibleText& waiting : waitingTexts)
+                annotate(waiting.Control, waiting.Property, waiting.Text.c_str());
+            waitingTexts = {};
+        }
+        if (message == WM_NCDESTROY)
+            RemoveWindowSubclass(hwnd, annotatedProc, 0);
+        return DefSubclassProc(hwnd, message, wParam, lParam);
+    }
+
 } // namespace
 
 void SetAccessibleText(HWND control, const GUID& property, const wchar_t* text)
 {
-    IAccPropServices* services = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-            reinterpret_cast<void**>(&services))))
-        return; // no accessibility service: nothing to tell
-    services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property, text);
-    services->Release();
+    if (clientAsked) {
+        annotate(control, property, text);
+        return;
+    }
+    for (TAccessibleText& waiting : waitingTexts) {
+        if (waiting.Control == control && IsEqualGUID(waiting.Property, property)) {
+            waiting.Text = text; // only the latest counts
+            return;
+        }
+    }
+    waitingTexts.push_back({ control, property, text });
+    SetWindowSubclass(control, annotatedProc, 0, 0);
 }
 
 void OpenWebPage(const std::wstring& address)
 {
+    // shell32 (and with it shlwapi and shcore) is loaded when the web page is
+    // first opened, not at every start. It is one of Windows' known DLLs, so
+    // it comes from the system folder whatever lies beside the program.
+    static const HMODULE shell32 = LoadLibraryW(L"shell32.dll");
+    using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+    const auto shellExecute = shell32
+        ? reinterpret_cast<ShellExecuteFunction>(reinterpret_cast<void (*)()>(GetProcAddress(shell32, "ShellExecuteW")))
+        : nullptr;
+    if (!shellExecute)
+        return;
+    initializeCom(); // the shell may open the page through COM
     // The address is the file to open, so the shell hands it to the
     // default browser; it is never part of a command line.
-    ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    shellExecute(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 TForm::TForm(const TFormDesign& design)
@@ -290,8 +356,6 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    // The shell may open the web page through COM.
-    comInitialized = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
     const INITCOMMONCONTROLSEX classes { sizeof classes, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES };
     InitCommonControlsEx(&classes);
     GetLocaleFormatSettings();

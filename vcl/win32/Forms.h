@@ -73,7 +73,9 @@ struct GdiObjectDeleter {
 using TFontHandle = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiObjectDeleter>;
 
 // Sets what screen readers read as a control's name or description
-// (PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION) in place of its text.
+// (PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION) in place of its text. Until an
+// accessibility client first asks for a control's object, the texts wait
+// in the program and no accessibility library is loaded.
 void SetAccessibleText(HWND control, const GUID& property, const wchar_t* text);
 
 // Opens `address` with the user's default browser. The outcome is not reported.
@@ -176,7 +178,6 @@ private:
     bool PreProcess(MSG& message) const;
 
     std::vector<std::unique_ptr<TForm>> forms;
-    bool comInitialized = false;
 };
 
 extern TApplication* Application;
