@@ -226,8 +226,9 @@ def write_section(args, lines, verdicts, started, load_before, load_after):
         "DLLs Wine maps into the program; the wineserver and Wine's other processes are not counted.",
         "- Size: the file as `make windows` builds it (the goal is for this one), and stripped of its "
         "symbols as CPack strips it for the zip and the installer.",
-        "- 32-bit: `build-windows-x86/kvadrel.exe` is measured for size only; running it needs Wine's "
-        "32-bit loader (`wine32:i386`), which this machine does not have.",
+        "- 32-bit: `build-windows-x86/kvadrel.exe` is measured for size only; its start-up and memory "
+        "under Wine's 32-bit loader (`wine32:i386`) would be those of a 32-bit Wine, not comparable "
+        "with the 64-bit figures above.",
         "",
     ]
     replace_section(args.output, "\n".join(text))
