@@ -7,6 +7,7 @@
 #include "SysUtils.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace vcl {
 
@@ -44,6 +45,20 @@ std::string FloatToStr(long double value)
     if (const auto point = text.find('.'); point != std::string::npos)
         text[point] = FormatSettings.DecimalSeparator;
     return text;
+}
+
+TDateTime EncodeTime(int Hour, int Min, int Sec)
+{
+    return (Hour * 3600 + Min * 60 + Sec) / 86400.0;
+}
+
+void DecodeTime(TDateTime time, int& Hour, int& Min, int& Sec)
+{
+    const double fraction = time - std::floor(time);
+    const long seconds = std::lround(fraction * 86400.0) % 86400;
+    Hour = static_cast<int>(seconds / 3600);
+    Min = static_cast<int>(seconds / 60 % 60);
+    Sec = static_cast<int>(seconds % 60);
 }
 
 namespace {

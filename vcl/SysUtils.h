@@ -58,6 +58,11 @@ using TDateTime = double;
 // The current local time of day (whole part zero).
 TDateTime Time();
 
+// The time of day `Hour`:`Min`:`Sec` (whole part zero), and back: the time of
+// day of any TDateTime, to the nearest second.
+TDateTime EncodeTime(int Hour, int Min, int Sec);
+void DecodeTime(TDateTime time, int& Hour, int& Min, int& Sec);
+
 // The time of day of `time` in the locale's long time format (strftime's %X,
 // taken from the process's LC_TIME locale).
 std::string TimeToStr(TDateTime time);

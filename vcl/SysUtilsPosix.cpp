@@ -7,7 +7,6 @@
 #include "SysUtils.h"
 
 #include <clocale>
-#include <cmath>
 #include <ctime>
 
 namespace vcl {
@@ -24,17 +23,13 @@ TDateTime Time()
     const std::time_t now = std::time(nullptr);
     std::tm local {};
     localtime_r(&now, &local);
-    return (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) / 86400.0;
+    return EncodeTime(local.tm_hour, local.tm_min, local.tm_sec);
 }
 
 std::string TimeToStr(TDateTime time)
 {
-    const double fraction = time - std::floor(time);
-    const long seconds = std::lround(fraction * 86400.0) % 86400;
     std::tm parts {};
-    parts.tm_hour = static_cast<int>(seconds / 3600);
-    parts.tm_min = static_cast<int>(seconds / 60 % 60);
-    parts.tm_sec = static_cast<int>(seconds % 60);
+    DecodeTime(time, parts.tm_hour, parts.tm_min, parts.tm_sec);
     char buffer[64];
     const std::size_t length = std::strftime(buffer, sizeof buffer, "%X", &parts);
     return std::string(buffer, length);

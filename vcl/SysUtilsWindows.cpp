@@ -9,8 +9,6 @@
 
 #include <windows.h>
 
-#include <cmath>
-
 namespace vcl {
 
 std::wstring Utf8ToUtf16(std::string_view text)
@@ -47,20 +45,22 @@ TDateTime Time()
 {
     SYSTEMTIME now;
     GetLocalTime(&now);
-    return (now.wHour * 3600 + now.wMinute * 60 + now.wSecond) / 86400.0;
+    return EncodeTime(now.wHour, now.wMinute, now.wSecond);
 }
 
 std::string TimeToStr(TDateTime time)
 {
-    const double fraction = time - std::floor(time);
-    const long seconds = std::lround(fraction * 86400.0) % 86400;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    DecodeTime(time, hour, minute, second);
     SYSTEMTIME parts {};
     parts.wYear = 2000; // a valid date; only the time is formatted
     parts.wMonth = 1;
     parts.wDay = 1;
-    parts.wHour = static_cast<WORD>(seconds / 3600);
-    parts.wMinute = static_cast<WORD>(seconds / 60 % 60);
-    parts.wSecond = static_cast<WORD>(seconds % 60);
+    parts.wHour = static_cast<WORD>(hour);
+    parts.wMinute = static_cast<WORD>(minute);
+    parts.wSecond = static_cast<WORD>(second);
     wchar_t buffer[64];
     const int length = GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, 0, &parts, nullptr, buffer, 64);
     return length > 0 ? Utf16ToUtf8(std::wstring_view(buffer, length - 1)) : std::string();

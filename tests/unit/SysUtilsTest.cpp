@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <tuple>
 
 using namespace vcl;
 
@@ -76,6 +77,28 @@ TEST(Time, isATimeOfDay)
     const TDateTime now = Time();
     EXPECT_GE(now, 0.0);
     EXPECT_LT(now, 1.0);
+}
+
+TEST(DecodeTime, givesTheTimeOfDayToTheNearestSecond)
+{
+    struct Case {
+        TDateTime time;
+        int hour, minute, second;
+    };
+    const Case cases[] = {
+        { (17 * 3600 + 8 * 60 + 45) / 86400.0, 17, 8, 45 },
+        { 3.0 + (5 * 3600 + 8 * 60 + 45) / 86400.0, 5, 8, 45 }, // the days do not count
+        { 86399.6 / 86400.0, 0, 0, 0 }, // rounds up to midnight
+        { 0.0, 0, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        int hour = -1, minute = -1, second = -1;
+        DecodeTime(c.time, hour, minute, second);
+        EXPECT_EQ(std::tie(hour, minute, second), std::tie(c.hour, c.minute, c.second)) << c.time;
+    }
+    int hour = -1, minute = -1, second = -1;
+    DecodeTime(EncodeTime(23, 59, 59), hour, minute, second);
+    EXPECT_EQ(std::tie(hour, minute, second), std::make_tuple(23, 59, 59));
 }
 
 TEST(Rand, startsFromTheFixedStateAndStaysInRange)

@@ -14,7 +14,6 @@
 #include <QScopedValueRollback>
 #include <QString>
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 

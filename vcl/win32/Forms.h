@@ -12,10 +12,10 @@
 
 #include <windows.h>
 
-#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace vcl {
@@ -162,8 +162,8 @@ public:
     // Shows the main window and dispatches messages until it has been closed.
     int Run();
 
-    // Takes one message and dispatches it; false once the program is to end
-    // (the WM_QUIT stays posted for the outer loop).
+    // Takes one message and dispatches it; false once WM_QUIT has come (a
+    // modal loop that sees it posts it again for the outer loop).
     bool HandleMessage();
 
     void ShowException(const Exception& exception);
