@@ -4,21 +4,50 @@
 
 // The workbench commands. Counters and working values are 16-bit, as the
 // table's numbers (0 to 999) and the markers fit them.
+//
+// A command either completes or changes nothing: it checks the lists and
+// works on a copy of the table first, and writes the table and the lists
+// only once nothing can fail any more. The input list is read-only to the
+// user, but an accessibility client can still edit it.
 #include "Workbench.h"
 
 #include "SysUtils.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace workbench {
 
 using vcl::IntToStr;
 
-std::int32_t cisla[20] = {};
+Table cisla = {};
 
 int draw()
 {
     const std::uint32_t r = static_cast<std::uint32_t>(vcl::rand());
     return static_cast<int>(r * 999u / 32767u);
 }
+
+namespace {
+
+    // Every command writes lines 0 to 9 only; a list that has lost some of
+    // them is reported before anything is written.
+    void requireTenLines(const TStrings& list)
+    {
+        if (list.Count() < 10)
+            throw vcl::Exception("Seznam čísel nemá deset řádků");
+    }
+
+    // A number of the table, from a line of the input list.
+    std::int32_t numberFrom(const std::string& line)
+    {
+        const int number = vcl::StrToInt(line);
+        if (number < 0 || number > 999)
+            throw vcl::EConvertError("'" + line + "' není číslo od 0 do 999");
+        return number;
+    }
+
+} // namespace
 
 void napln(TStrings& inp, TStrings& out)
 {
@@ -35,10 +64,14 @@ void napln(TStrings& inp, TStrings& out)
 
 void Generuj(TStrings& inp)
 {
-    for (std::int16_t i = 0; i < 10; ++i) {
-        cisla[i] = draw();
-        inp.Put(i, IntToStr(cisla[i]));
-    }
+    // Checked before the generator moves on.
+    requireTenLines(inp);
+    std::int32_t drawn[10];
+    for (std::int16_t i = 0; i < 10; ++i)
+        drawn[i] = draw();
+    for (std::int16_t i = 0; i < 10; ++i)
+        inp.Put(i, IntToStr(drawn[i]));
+    std::copy(std::begin(drawn), std::end(drawn), cisla);
 }
 
 namespace {
@@ -46,13 +79,13 @@ namespace {
     // One full scan: a slot strictly `before` the running extreme becomes the
     // pick, so among equal values the lowest index wins, and a slot holding
     // the marker (where the extreme starts) is never taken.
-    template <typename Before> std::int16_t pick(std::int16_t marker, Before before)
+    template <typename Before> std::int16_t pick(const Table& table, std::int16_t marker, Before before)
     {
         std::int16_t picked = 0;
         std::int16_t extreme = marker;
         for (std::int16_t j = 0; j < 10; ++j) {
-            if (before(cisla[j], extreme)) {
-                extreme = static_cast<std::int16_t>(cisla[j]);
+            if (before(table[j], extreme)) {
+                extreme = static_cast<std::int16_t>(table[j]);
                 picked = j;
             }
         }
@@ -61,34 +94,44 @@ namespace {
 
     // Selection by repeated full scans that uses the current numbers up, then
     // rebuilds them from the input list, which still holds them in drawn order.
-    void order(TStrings& inp, TStrings& out, std::int16_t marker, std::int16_t (*pickNext)())
+    // All of it on a copy of the table: an input line that is no number fails
+    // the command before the table or the output list has changed.
+    void order(TStrings& inp, TStrings& out, std::int16_t marker, std::int16_t (*pickNext)(const Table&))
     {
+        requireTenLines(inp);
+        requireTenLines(out);
+        Table table;
+        std::copy(std::begin(cisla), std::end(cisla), table);
         for (std::int16_t i = 0; i < 10; ++i) {
-            const std::int16_t picked = pickNext();
-            cisla[10 + i] = cisla[picked];
-            out.Put(i, IntToStr(cisla[picked]));
-            cisla[picked] = marker;
+            const std::int16_t picked = pickNext(table);
+            table[10 + i] = table[picked];
+            table[picked] = marker;
         }
         for (std::int16_t j = 0; j < 10; ++j)
-            cisla[j] = vcl::StrToInt(inp.Get(j));
+            table[j] = numberFrom(inp.Get(j));
+
+        std::copy(std::begin(table), std::end(table), cisla);
+        for (std::int16_t i = 0; i < 10; ++i)
+            out.Put(i, IntToStr(cisla[10 + i]));
     }
 
     void clear(TStrings& out)
     {
+        requireTenLines(out);
         for (std::int16_t i = 0; i < 10; ++i)
             out.Put(i, blankLine);
     }
 
 } // namespace
 
-std::int16_t pickUp()
+std::int16_t pickUp(const Table& table)
 {
-    return pick(markerUp, [](std::int32_t value, std::int16_t extreme) { return value < extreme; });
+    return pick(table, markerUp, [](std::int32_t value, std::int16_t extreme) { return value < extreme; });
 }
 
-std::int16_t pickDown()
+std::int16_t pickDown(const Table& table)
 {
-    return pick(markerDown, [](std::int32_t value, std::int16_t extreme) { return value > extreme; });
+    return pick(table, markerDown, [](std::int32_t value, std::int16_t extreme) { return value > extreme; });
 }
 
 void go_up(TStrings& inp, TStrings& out)

@@ -29,7 +29,8 @@ public:
 
 // Slots 0 to 9: the current numbers in drawn order. Slots 10 to 19: the
 // numbers as the last ordering placed them.
-extern std::int32_t cisla[20];
+using Table = std::int32_t[20];
+extern Table cisla;
 
 // The text of a line where no result stands: one space, not the empty text.
 inline const std::string blankLine = " ";
@@ -41,6 +42,11 @@ int draw();
 // blank line to the output list. Runs once, when the main window is created.
 void napln(TStrings& inp, TStrings& out);
 
+// Each command from here on either completes or leaves the table and both
+// lists as they were and throws vcl::Exception: when a list has fewer than
+// ten lines, or (the orderings) when a line of the input list is not a number
+// from 0 to 999 (EConvertError).
+
 // Draws ten new numbers and replaces the input list's lines with them; the
 // output list is left as it is.
 void Generuj(TStrings& inp);
@@ -50,11 +56,11 @@ void Generuj(TStrings& inp);
 inline constexpr std::int16_t markerUp = 32767;
 inline constexpr std::int16_t markerDown = -32768;
 
-// The slot one round of an ordering takes from the current numbers: the
-// lowest-indexed one holding the smallest (pickUp) or largest (pickDown)
-// value, never one that holds the marker.
-std::int16_t pickUp();
-std::int16_t pickDown();
+// The slot one round of an ordering takes from the current numbers of
+// `table`: the lowest-indexed one holding the smallest (pickUp) or largest
+// (pickDown) value, never one that holds the marker.
+std::int16_t pickUp(const Table& table);
+std::int16_t pickDown(const Table& table);
 
 // Lists the current numbers in the output list, smallest first or largest
 // first, then rebuilds the current numbers from the input list's text.

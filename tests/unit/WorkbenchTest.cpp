@@ -132,16 +132,16 @@ TEST(Pick, takesTheLowestIndexAmongEqualsAndNeverAMarker)
 {
     std::int32_t up[] = { 5, markerUp, 3, 1, markerUp, 1, 3, 0, 1, 2 };
     std::copy(std::begin(up), std::end(up), cisla);
-    EXPECT_EQ(pickUp(), 7);
+    EXPECT_EQ(pickUp(cisla), 7);
     cisla[7] = markerUp;
-    EXPECT_EQ(pickUp(), 3) << "first of the three 1s";
+    EXPECT_EQ(pickUp(cisla), 3) << "first of the three 1s";
 
     std::int32_t down[] = { 7, 999, markerDown, 999, 0, 999, markerDown, 5, 6, 998 };
     std::copy(std::begin(down), std::end(down), cisla);
-    EXPECT_EQ(pickDown(), 1) << "first of the three 999s";
+    EXPECT_EQ(pickDown(cisla), 1) << "first of the three 999s";
     std::fill(std::begin(cisla), std::begin(cisla) + 10, markerDown);
     cisla[9] = 0;
-    EXPECT_EQ(pickDown(), 9) << "a 0 comes before the descending marker";
+    EXPECT_EQ(pickDown(cisla), 9) << "a 0 comes before the descending marker";
 }
 
 TEST_F(Lists, ordering_rebuildsTheTableFromTheInputListsText)
@@ -153,10 +153,102 @@ TEST_F(Lists, ordering_rebuildsTheTableFromTheInputListsText)
     EXPECT_TRUE(std::equal(fromList.begin(), fromList.end(), cisla));
 }
 
-TEST_F(Lists, ordering_stopsAtAnInvalidInputLine)
+// A list that an accessibility client has edited (the lists are read-only
+// only to the keyboard): the command fails and changes nothing, neither the
+// table nor either list nor the generator's sequence.
+struct BrokenCase {
+    const char* name;
+    void (*breakLists)(StringList& inp, StringList& out);
+    void (*command)(StringList& inp, StringList& out);
+    bool notANumber; // EConvertError, not just Exception
+    friend void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BrokenList : public Lists, public testing::WithParamInterface<BrokenCase> { };
+
+TEST_P(BrokenList, commandFails_andLeavesTableListsAndGeneratorAsTheyWere)
 {
-    inp.lines[4] = "x";
-    EXPECT_THROW(go_up(inp, out), vcl::EConvertError);
+    const auto& [name, breakLists, command, notANumber] = GetParam();
+    go_down(inp, out); // an ordered list and ordered slots to keep
+    breakLists(inp, out);
+    Table table;
+    std::copy(std::begin(cisla), std::end(cisla), table);
+    const auto inputs = inp.lines, outputs = out.lines;
+
+    if (notANumber)
+        EXPECT_THROW(command(inp, out), vcl::EConvertError);
+    else
+        EXPECT_THROW(command(inp, out), vcl::Exception);
+
+    EXPECT_TRUE(std::equal(std::begin(table), std::end(table), cisla));
+    EXPECT_EQ(inp.lines, inputs);
+    EXPECT_EQ(out.lines, outputs);
+    EXPECT_EQ(draw(), 274) << "the first Generate's first number is still the next";
+}
+
+namespace {
+
+void up(StringList& inp, StringList& out)
+{
+    go_up(inp, out);
+}
+void down(StringList& inp, StringList& out)
+{
+    go_down(inp, out);
+}
+void generate(StringList& inp, StringList&)
+{
+    Generuj(inp);
+}
+void average(StringList&, StringList& out)
+{
+    Prumer(out);
+}
+void maximum(StringList&, StringList& out)
+{
+    Max(out);
+}
+void letters(StringList& inp, StringList&)
+{
+    inp.lines[4] = "abc3";
+}
+void tooLarge(StringList& inp, StringList&)
+{
+    inp.lines[9] = "1000";
+}
+void negative(StringList& inp, StringList&)
+{
+    inp.lines[0] = "-1";
+}
+void inputLineGone(StringList& inp, StringList&)
+{
+    inp.lines.pop_back();
+}
+void outputLineGone(StringList&, StringList& out)
+{
+    out.lines.erase(out.lines.begin());
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Tables, BrokenList,
+    testing::Values(BrokenCase { "ascendingOverLetters", letters, up, true },
+        BrokenCase { "descendingOverLetters", letters, down, true },
+        BrokenCase { "ascendingOver1000", tooLarge, up, true },
+        BrokenCase { "descendingOverANegative", negative, down, true },
+        BrokenCase { "ascendingWithoutAnInputLine", inputLineGone, up, false },
+        BrokenCase { "descendingWithoutAnOutputLine", outputLineGone, down, false },
+        BrokenCase { "generateWithoutAnInputLine", inputLineGone, generate, false },
+        BrokenCase { "averageWithoutAnOutputLine", outputLineGone, average, false },
+        BrokenCase { "maximumWithoutAnOutputLine", outputLineGone, maximum, false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Lists, ordering_acceptsTheWholeRangeWithBlanksAroundANumber)
+{
+    inp.lines = { "0", " 999", "5 ", "+7", "10", "3", "334", "33", "355", "216" };
+    go_up(inp, out);
+    const Numbers fromList = { 0, 999, 5, 7, 10, 3, 334, 33, 355, 216 };
+    EXPECT_TRUE(std::equal(fromList.begin(), fromList.end(), cisla));
 }
 
 TEST_F(Lists, generateAfterOrdering_keepsTheOrderedList)
