@@ -7,9 +7,36 @@
 #include "SysUtils.h"
 
 #include <clocale>
+#include <cstdint>
 #include <ctime>
+#include <cwchar>
+#include <iterator>
 
 namespace vcl {
+
+namespace {
+
+    // UTF-8 from wide text, which glibc keeps as UCS-4 whatever the locale's
+    // own encoding.
+    std::string toUtf8(std::wstring_view wide)
+    {
+        std::string text;
+        for (const wchar_t character : wide) {
+            const auto code = static_cast<std::uint32_t>(character);
+            if (code < 0x80) {
+                text += static_cast<char>(code);
+                continue;
+            }
+            constexpr std::uint32_t lead[] = { 0, 0xC0, 0xE0, 0xF0 };
+            const int tail = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
+            text += static_cast<char>(lead[tail] | (code >> (6 * tail)));
+            for (int shift = 6 * (tail - 1); shift >= 0; shift -= 6)
+                text += static_cast<char>(0x80u | ((code >> shift) & 0x3Fu));
+        }
+        return text;
+    }
+
+} // namespace
 
 void GetLocaleFormatSettings()
 {
@@ -20,6 +47,9 @@ void GetLocaleFormatSettings()
 
 TDateTime Time()
 {
+    // localtime_r keeps the time zone it read first; tzset reads it again
+    // when TZ or the system's zone (/etc/localtime) has changed.
+    tzset();
     const std::time_t now = std::time(nullptr);
     std::tm local {};
     localtime_r(&now, &local);
@@ -30,9 +60,11 @@ std::string TimeToStr(TDateTime time)
 {
     std::tm parts {};
     DecodeTime(time, parts.tm_hour, parts.tm_min, parts.tm_sec);
-    char buffer[64];
-    const std::size_t length = std::strftime(buffer, sizeof buffer, "%X", &parts);
-    return std::string(buffer, length);
+    // The wide format: strftime's bytes are in the locale's own encoding
+    // (EUC-KR under ko_KR.euckr), and the program's texts are UTF-8.
+    wchar_t buffer[64];
+    const std::size_t length = std::wcsftime(buffer, std::size(buffer), L"%X", &parts);
+    return toUtf8({ buffer, length });
 }
 
 } // namespace vcl

@@ -9,7 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <ostream>
+#include <string>
 
 using namespace vcl;
 
@@ -49,4 +53,30 @@ constexpr TDateTime at(int hour, int minute, int second)
 INSTANTIATE_TEST_SUITE_P(Locales, TimeToStrFormat,
     testing::Values(TimeCase { "cs_CZ.UTF-8", at(5, 8, 45), "05:08:45" },
         TimeCase { "en_US.UTF-8", at(17, 8, 45), "05:08:45 PM" }, TimeCase { "C", at(23, 59, 59), "23:59:59" },
-        TimeCase { "cs_CZ.UTF-8", 0.0, "00:00:00" }, TimeCase { "cs_CZ.UTF-8", 1.0 + at(0, 0, 1), "00:00:01" }));
+        TimeCase { "cs_CZ.UTF-8", 0.0, "00:00:00" }, TimeCase { "cs_CZ.UTF-8", 1.0 + at(0, 0, 1), "00:00:01" },
+        // Locales in an encoding of their own: the text is still UTF-8.
+        TimeCase { "ko_KR.euckr", at(5, 8, 45), "05시 08분 45초" },
+        TimeCase { "ja_JP.eucjp", at(17, 8, 45), "17時08分45秒" }));
+
+// The clock follows a change of time zone while the program runs: to TZ here,
+// as to /etc/localtime when TZ is not set.
+TEST(Time, followsAChangeOfTimeZone)
+{
+    const char* saved = std::getenv("TZ");
+    const std::string before = saved ? saved : "";
+    auto secondsIn = [](const char* zone) {
+        setenv("TZ", zone, 1);
+        return std::lround(Time() * 86400);
+    };
+    long utc = 0, india = 0;
+    do { // again if a second began between the readings
+        utc = secondsIn("UTC0");
+        india = secondsIn("IST-5:30");
+    } while (secondsIn("UTC0") != utc);
+    EXPECT_EQ((india - utc + 86400) % 86400, 5 * 3600 + 30 * 60);
+    if (saved)
+        setenv("TZ", before.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
