@@ -58,7 +58,8 @@ TForm1::TForm1()
         { ui.Button4, &TForm1::new_color },
     };
     for (const auto& [button, handler] : buttons)
-        connect(button, &QPushButton::clicked, this, [this, button, handler] { (this->*handler)(button); });
+        connect(
+            button, &QPushButton::clicked, this, vcl::Guarded([this, button, handler] { (this->*handler)(button); }));
 
     const std::pair<QAction*, Handler> items[] = {
         { ui.Generuj1, &TForm1::Generuj },
@@ -71,7 +72,7 @@ TForm1::TForm1()
         { ui.Web1, &TForm1::WebShow },
     };
     for (const auto& [item, handler] : items)
-        connect(item, &QAction::triggered, this, [this, item, handler] { (this->*handler)(item); });
+        connect(item, &QAction::triggered, this, vcl::Guarded([this, item, handler] { (this->*handler)(item); }));
 
     // The colour box starts with a text that is none of its items.
     ui.sColor->setCurrentIndex(-1);
@@ -82,7 +83,7 @@ TForm1::TForm1()
     ui.sColor->installEventFilter(this);
 
     Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, [this] { delejCas(Timer1); });
+    connect(Timer1, &QTimer::timeout, this, vcl::Guarded([this] { delejCas(Timer1); }));
     Timer1->start();
 
     napln(this);

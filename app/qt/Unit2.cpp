@@ -35,8 +35,8 @@ TForm2::TForm2()
     palette.setColor(QPalette::Base, palette.color(QPalette::Midlight));
     ui.Memo1->setPalette(palette);
 
-    connect(ui.Button1, &QPushButton::clicked, this, [this] { Konec(ui.Button1); });
-    connect(ui.Button9, &QPushButton::clicked, this, [this] { WebShow(ui.Button9); });
+    connect(ui.Button1, &QPushButton::clicked, this, vcl::Guarded([this] { Konec(ui.Button1); }));
+    connect(ui.Button9, &QPushButton::clicked, this, vcl::Guarded([this] { WebShow(ui.Button9); }));
 }
 
 void TForm2::Konec(QObject*)

@@ -12,7 +12,6 @@
 #include "Unit3.h"
 
 using vcl::Application;
-using vcl::Exception;
 
 int main(int argc, char* argv[])
 {
@@ -25,14 +24,8 @@ int main(int argc, char* argv[])
         Application->CreateForm(Form2);
         Application->CreateForm(Form3);
         return Application->Run();
-    } catch (const Exception& exception) {
-        Application->ShowException(exception);
     } catch (...) {
-        try {
-            throw Exception("");
-        } catch (const Exception& exception) {
-            Application->ShowException(exception);
-        }
+        Application->HandleException(nullptr);
     }
     return 1; // a start that failed is not reported as success
 }

@@ -20,12 +20,18 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -86,11 +92,16 @@ private slots:
     void help_showsSixteenLinesAndHides();
     void web_opensTheAddressFromMenuKeyAndHelp();
     void thrownException_isShownAndTheProgramGoesOn();
+    void editedInputList_commandFailsVisiblyAndChangesNothing_data();
+    void editedInputList_commandFailsVisiblyAndChangesNothing();
+    void handlerException_isShownWhereItIsConnected_data();
+    void handlerException_isShownWhereItIsConnected();
     void closingTheMainWindow_endsTheProgramWithHelpOpen();
     void cleanupTestCase();
 
 private:
     void press(QWidget* target, QKeyCombination key);
+    QString answerMessageBox(const std::function<void()>& act);
     UrlRecorder recorder;
 };
 
@@ -527,6 +538,113 @@ void WindowTest::thrownException_isShownAndTheProgramGoesOn()
     QCOMPARE(shown, QStringLiteral("Kvadrel|Příkaz selhal"));
     Form1->ui.Button2->click(); // the program goes on
     QCOMPARE(lines(Form1->ui.mOut), sorted(lines(Form1->ui.mInp), true));
+}
+
+// Runs act and closes the message box it shows; returns the box's title and
+// text, or nothing when no box came.
+QString WindowTest::answerMessageBox(const std::function<void()>& act)
+{
+    QString shown;
+    QTimer closer;
+    closer.callOnTimeout([&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->windowTitle() + u'|' + box->text();
+            box->accept();
+        }
+    });
+    closer.start(10);
+    act();
+    closer.stop();
+    return shown;
+}
+
+// How an accessibility client breaks the read-only input list (Qt's text
+// interface lets it edit one): a line that is no number, or one line less.
+using Edit = std::function<void(QTextDocument*)>;
+Q_DECLARE_METATYPE(Edit)
+
+void WindowTest::editedInputList_commandFailsVisiblyAndChangesNothing_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<Trigger>("trigger");
+    QTest::addColumn<QString>("message");
+    auto lineBecomes = [](int line, const QString& text) {
+        return Edit([line, text](QTextDocument* document) {
+            QTextCursor cursor(document->findBlockByNumber(line));
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            cursor.insertText(text);
+        });
+    };
+    const Edit lastLineGone = [](QTextDocument* document) {
+        QTextCursor cursor(document->findBlockByNumber(8));
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    };
+    const QString letters = QStringLiteral("'abc3' není platné celé číslo");
+    QTest::newRow("ascending button") << lineBecomes(4, "abc3") << Trigger([] { Form1->ui.Button2->click(); })
+                                      << letters;
+    QTest::newRow("ascending Ctrl+Ins") << lineBecomes(4, "abc3")
+                                        << Trigger([this] { press(Form1->ui.Button1, Qt::CTRL | Qt::Key_Insert); })
+                                        << letters;
+    QTest::newRow("descending menu over 1000")
+        << lineBecomes(9, "1000") << Trigger([] { Form1->ui.Sestupn1->trigger(); })
+        << QStringLiteral("'1000' není číslo od 0 do 999");
+    QTest::newRow("generate button, a line gone") << lastLineGone << Trigger([] { Form1->ui.Button1->click(); })
+                                                  << QStringLiteral("Seznam čísel nemá deset řádků");
+}
+
+// The command fails as a whole: its error is shown, the table and both lists
+// stay as they were, and the average is still the average of what was drawn.
+void WindowTest::editedInputList_commandFailsVisiblyAndChangesNothing()
+{
+    QFETCH(Edit, edit);
+    QFETCH(Trigger, trigger);
+    QFETCH(QString, message);
+    Form1->ui.Button1->click();
+    Form1->ui.Button3->click();
+    const QString drawn = Form1->ui.mInp->toPlainText();
+    const std::vector<int> table(std::begin(workbench::cisla), std::end(workbench::cisla));
+    edit(Form1->ui.mInp->document());
+    const QString edited = Form1->ui.mInp->toPlainText();
+    const QStringList output = lines(Form1->ui.mOut);
+
+    QString shown;
+    QVERIFY_THROWS_NO_EXCEPTION(shown = answerMessageBox(trigger));
+
+    QCOMPARE(shown, QStringLiteral("Kvadrel|") + message);
+    QCOMPARE(std::vector<int>(std::begin(workbench::cisla), std::end(workbench::cisla)), table);
+    QCOMPARE(Form1->ui.mInp->toPlainText(), edited);
+    QCOMPARE(lines(Form1->ui.mOut), output);
+    Form1->ui.Button6->click();
+    QStringList average = blankLines;
+    average[0] = QString::fromStdString(vcl::FloatToStr(0.1L * std::accumulate(table.begin(), table.begin() + 10, 0)));
+    QCOMPARE(lines(Form1->ui.mOut), average);
+    Form1->ui.mInp->setPlainText(drawn);
+}
+
+void WindowTest::handlerException_isShownWhereItIsConnected_data()
+{
+    QTest::addColumn<Trigger>("fail");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the program's") << Trigger([] { throw vcl::EConvertError("'x' není platné celé číslo"); })
+                                   << QStringLiteral("'x' není platné celé číslo");
+    QTest::newRow("the library's") << Trigger([] { throw std::runtime_error("disk full"); })
+                                   << QStringLiteral("Neznámá chyba (disk full)");
+    QTest::newRow("not an exception") << Trigger([] { throw 42; }) << QStringLiteral("Neznámá chyba");
+}
+
+// What a handler throws stops at its connection: the signal's sender sees no
+// exception (Qt's signal code must not be unwound), the user sees the message.
+void WindowTest::handlerException_isShownWhereItIsConnected()
+{
+    QFETCH(Trigger, fail);
+    QFETCH(QString, message);
+    QAction command;
+    connect(&command, &QAction::triggered, this, vcl::Guarded(fail));
+    QString shown;
+    QVERIFY_THROWS_NO_EXCEPTION(shown = answerMessageBox([&] { command.trigger(); }));
+    QCOMPARE(shown, QStringLiteral("Kvadrel|") + message);
 }
 
 void WindowTest::closingTheMainWindow_endsTheProgramWithHelpOpen()

@@ -154,6 +154,19 @@ void TApplication::ShowException(const Exception& exception)
     QMessageBox::critical(activeWindow(), Title, QString::fromStdString(exception.Message));
 }
 
+void TApplication::HandleException(QObject*)
+{
+    try {
+        throw;
+    } catch (const Exception& exception) {
+        ShowException(exception);
+    } catch (const std::exception& exception) {
+        ShowException(Exception(std::string("Neznámá chyba (") + exception.what() + ")"));
+    } catch (...) {
+        ShowException(Exception("Neznámá chyba"));
+    }
+}
+
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     // A window being built gets its fonts from its description: each becomes
@@ -169,10 +182,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
         if (event->type() == QEvent::Close && receiver == MainForm && event->isAccepted())
             quit();
         return handled;
-    } catch (const Exception& exception) {
-        ShowException(exception);
     } catch (...) {
-        ShowException(Exception(""));
+        HandleException(receiver);
     }
     return false;
 }

@@ -64,6 +64,10 @@ public:
 
     void ShowException(const Exception& exception);
 
+    // Called in a catch block: shows the exception being handled. A thrown
+    // value outside the Exception family is shown as an unknown error.
+    void HandleException(QObject* Sender);
+
     bool notify(QObject* receiver, QEvent* event) override;
 
     QString Title;
@@ -75,5 +79,18 @@ private:
 };
 
 extern TApplication* Application;
+
+// A slot that calls `handler` and shows what it throws (HandleException): an
+// exception must not unwind through Qt's signal delivery.
+template <typename Handler> auto Guarded(Handler handler)
+{
+    return [handler] {
+        try {
+            handler();
+        } catch (...) {
+            Application->HandleException(nullptr);
+        }
+    };
+}
 
 } // namespace vcl
