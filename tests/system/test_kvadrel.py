@@ -403,6 +403,14 @@ class NoDisplay(unittest.TestCase):
                 self.assertEqual(ran.stdout, "")
                 self.assertEqual(os.listdir(workdir), [], "no core file")
 
+    def test_otherStartupFailure_saysQtsReasonOnOneLineAndEndsWithStatus1(self):
+        # The display works; the platform plugin asked for does not exist.
+        with tempfile.TemporaryDirectory() as workdir:
+            ran = self.run_kvadrel(["-platform", "xbc"], workdir, **desktop.program_env())
+        self.assertEqual(ran.returncode, 1, ran.stderr)
+        self.assertRegex(ran.stderr, r'\Akvadrel: [^\n]*Could not find the Qt platform plugin "xbc"[^\n]*\n\Z')
+        self.assertNotIn("DISPLAY", ran.stderr)
+
 
 # Storm keys: shortcuts, mnemonics (not Alt+K, nor the letter k, which ends the
 # program from the menu bar), letters, digits and moving keys.

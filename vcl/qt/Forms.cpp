@@ -90,12 +90,32 @@ namespace {
     QList<HeldMessage> heldMessages;
     QtMessageHandler previousHandler = nullptr;
 
+    // Qt's fatal message says only that no platform plugin could start; the
+    // warning before it says why (a display that does not answer, a plugin
+    // that does not exist). That reason, or the fatal message's first line.
+    QString startupFailure(const QString& fatal)
+    {
+        for (auto held = heldMessages.crbegin(); held != heldMessages.crend(); ++held) {
+            if (held->type == QtWarningMsg || held->type == QtCriticalMsg)
+                return held->text.section(u'\n', 0, 0).trimmed();
+        }
+        return fatal.section(u'\n', 0, 0).trimmed();
+    }
+
+    bool noDisplay(const QString& reason)
+    {
+        return reason.startsWith(u"could not connect to display") || reason.startsWith(u"Failed to create wl_display");
+    }
+
     void holdStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
         if (type == QtFatalMsg) {
-            std::fputs("kvadrel: nelze se připojit k displeji; spusťte Kvadrel v grafickém sezení "
-                       "(DISPLAY nebo WAYLAND_DISPLAY)\n",
-                stderr);
+            const QString reason = startupFailure(message);
+            const QString line = noDisplay(reason)
+                ? QStringLiteral("kvadrel: nelze se připojit k displeji; spusťte Kvadrel v grafickém sezení "
+                                 "(DISPLAY nebo WAYLAND_DISPLAY)\n")
+                : QStringLiteral("kvadrel: nelze spustit grafické rozhraní, knihovna Qt hlásí: %1\n").arg(reason);
+            std::fputs(line.toUtf8().constData(), stderr);
             std::fflush(stderr);
             std::_Exit(1);
         }
