@@ -11,8 +11,10 @@
 #include "Unit3.h"
 #include "Workbench.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QTimer>
 
 TForm1* Form1 = nullptr;
@@ -77,6 +79,11 @@ TForm1::TForm1()
     // The colour box starts with a text that is none of its items.
     ui.sColor->setCurrentIndex(-1);
     ui.sColor->setEditText(QStringLiteral("Barva"));
+    // Its list is as wide as its widest item, wider than the box itself.
+    QAbstractItemView* list = ui.sColor->view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth());
+    // A text typed in it that names an item becomes that item when the typing ends.
+    connect(ui.sColor->lineEdit(), &QLineEdit::editingFinished, this, vcl::Guarded([this] { selectNamedColour(); }));
 
     // The editable colour box claims Ctrl+Ins and Shift+Ins (copy, paste)
     // before the menu sees them; the window's shortcuts come first.
@@ -129,13 +136,31 @@ void TForm1::napln(QObject*)
 
 void TForm1::new_color(QObject*)
 {
-    // The selected item is the one whose text stands in the box; typed text
-    // that is no item selects nothing.
-    const int ItemIndex = ui.sColor->findText(ui.sColor->currentText());
+    const int ItemIndex = selectNamedColour();
     if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(itemColors)))
         return;
     vcl::SetFontColor(ui.mInp, itemColors[ItemIndex]);
     vcl::SetFontColor(ui.mOut, itemColors[ItemIndex]);
+}
+
+// The colour box's item that its text names, in either case: the item's text
+// ("z - zelená", as typing z completes it) or its letter alone, as the box's
+// hint gives it ("Z = zelená"). That item is selected and the box shows its
+// own text. A text that names no item selects nothing: -1.
+int TForm1::selectNamedColour()
+{
+    QComboBox* box = ui.sColor;
+    const QString named = box->currentText().trimmed();
+    for (int i = 0; i < box->count(); ++i) {
+        const QString item = box->itemText(i);
+        if (named.compare(item, Qt::CaseInsensitive) == 0
+            || (named.size() == 1 && item.startsWith(named, Qt::CaseInsensitive))) {
+            box->setCurrentIndex(i);
+            box->setEditText(item);
+            return i;
+        }
+    }
+    return -1;
 }
 
 void TForm1::go_up(QObject*)

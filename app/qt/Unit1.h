@@ -36,6 +36,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int selectNamedColour();
 };
 
 extern TForm1* Form1;

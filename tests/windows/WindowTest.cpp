@@ -12,6 +12,7 @@
 #include "Unit3.h"
 #include "Workbench.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -88,6 +89,9 @@ private slots:
     void maximum_showsTheFigureModallyWhileTheClockTicks();
     void colour_appliesTheSelectedItemOnly();
     void colourBox_neverGainsAnItem();
+    void colourBox_itemsLetterInEitherCase_selectsTheItem_data();
+    void colourBox_itemsLetterInEitherCase_selectsTheItem();
+    void colourList_showsEveryItemWhole();
     void clock_showsTheLocalesTime();
     void help_showsSixteenLinesAndHides();
     void web_opensTheAddressFromMenuKeyAndHelp();
@@ -436,6 +440,76 @@ void WindowTest::colourBox_neverGainsAnItem()
     QCOMPARE(box->count(), 7);
     Form1->ui.Button4->click();
     QCOMPARE(Form1->ui.mInp->palette().color(QPalette::Text), QColor(0, 128, 0));
+}
+
+void WindowTest::colourBox_itemsLetterInEitherCase_selectsTheItem_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<bool>("completed"); // as typing completes it, or the letter alone
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QColor>("colour");
+    const QColor colours[] = { { 0, 0, 0 }, { 128, 0, 0 }, { 0, 128, 0 }, { 128, 128, 0 }, { 0, 128, 128 },
+        { 128, 0, 128 }, { 0, 0, 128 } };
+    for (int index = 0; index < 7; ++index) {
+        const QString letter = Form1->ui.sColor->itemText(index).left(1);
+        for (const QString& typed : { letter.toLower(), letter.toUpper() }) {
+            QTest::addRow("%s completed", qPrintable(typed)) << typed << true << index << colours[index];
+            QTest::addRow("%s alone", qPrintable(typed)) << typed << false << index << colours[index];
+        }
+    }
+}
+
+// The box's hint names each colour by its letter ("Z = zelená"): that letter,
+// typed in either case, chooses the item, and the box then shows the item's
+// own text, on Barva (Alt+B) as when the typing ends (Enter).
+void WindowTest::colourBox_itemsLetterInEitherCase_selectsTheItem()
+{
+    QFETCH(QString, letter);
+    QFETCH(bool, completed);
+    QFETCH(int, index);
+    QFETCH(QColor, colour);
+    QComboBox* box = Form1->ui.sColor;
+    const QString item = box->itemText(index);
+    Form1->ui.sColor->setCurrentIndex((index + 1) % 7); // another colour stands applied
+    Form1->ui.Button4->click();
+    QVERIFY(Form1->ui.mInp->palette().color(QPalette::Text) != colour);
+
+    for (bool byEnter : { true, false }) {
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box, letter);
+        QCOMPARE(box->currentText().left(1), letter); // the typed letter's case kept by the completion
+        if (!completed)
+            QTest::keyClick(box, Qt::Key_Delete); // the completed rest
+        QCOMPARE(box->currentText().size() == 1, !completed);
+        if (byEnter) {
+            QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(box->currentText(), item);
+            QCOMPARE(box->currentIndex(), index);
+        } else {
+            QTest::keyClick(Form1, Qt::Key_B, Qt::AltModifier);
+            QTRY_COMPARE(Form1->ui.mInp->palette().color(QPalette::Text), colour);
+            QCOMPARE(Form1->ui.mOut->palette().color(QPalette::Text), colour);
+            QCOMPARE(box->currentText(), item);
+            QCOMPARE(box->currentIndex(), index);
+        }
+    }
+    QCOMPARE(box->count(), 7);
+}
+
+// The drop-down list is wider than the box: no item's text is cut short.
+void WindowTest::colourList_showsEveryItemWhole()
+{
+    QComboBox* box = Form1->ui.sColor;
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    for (int index = 0; index < box->count(); ++index) {
+        const QModelIndex item = box->model()->index(index, 0);
+        QVERIFY2(
+            list->visualRect(item).width() >= list->sizeHintForIndex(item).width(), qPrintable(box->itemText(index)));
+    }
+    box->hidePopup();
 }
 
 void WindowTest::clock_showsTheLocalesTime()
