@@ -34,8 +34,9 @@ QString text(const std::string& text)
 
 } // namespace
 
-TForm1::TForm1()
-    : Timer1(new QTimer(this))
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent)
+    , Timer1(new QTimer(this))
 {
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -189,6 +190,8 @@ void TForm1::WebShow(QObject*)
 
 void TForm1::ShowHelp(QObject*)
 {
+    // show() alone does nothing for a minimised window, which is still visible.
+    Form2->setWindowState(Form2->windowState() & ~Qt::WindowMinimized);
     Form2->show();
     Form2->raise();
     Form2->activateWindow();

@@ -16,7 +16,7 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    TForm1();
+    explicit TForm1(QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(TForm1)
 
     void delejCas(QObject* Sender);

@@ -12,7 +12,8 @@
 
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2()
+TForm2::TForm2(QWidget* parent)
+    : QDialog(parent)
 {
     ui.setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

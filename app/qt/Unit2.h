@@ -14,7 +14,7 @@ class TForm2 : public QDialog {
     Q_OBJECT
 
 public:
-    TForm2();
+    explicit TForm2(QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(TForm2)
 
     void Konec(QObject* Sender);

@@ -8,7 +8,8 @@
 
 TForm3* Form3 = nullptr;
 
-TForm3::TForm3()
+TForm3::TForm3(QWidget* parent)
+    : QDialog(parent)
 {
     ui.setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

@@ -13,7 +13,7 @@ class TForm3 : public QDialog {
     Q_OBJECT
 
 public:
-    TForm3();
+    explicit TForm3(QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(TForm3)
 
     Ui::TForm3 ui;

@@ -94,6 +94,9 @@ private slots:
     void colourList_showsEveryItemWhole();
     void clock_showsTheLocalesTime();
     void help_showsSixteenLinesAndHides();
+    void help_comesBackFromAnyState_data();
+    void dialogs_areTheMainWindowsOwnAtTheirDesignedPlaces();
+    void help_comesBackFromAnyState();
     void web_opensTheAddressFromMenuKeyAndHelp();
     void thrownException_isShownAndTheProgramGoesOn();
     void editedInputList_commandFailsVisiblyAndChangesNothing_data();
@@ -105,6 +108,7 @@ private slots:
 
 private:
     void press(QWidget* target, QKeyCombination key);
+    void activateMainWindow();
     QString answerMessageBox(const std::function<void()>& act);
     UrlRecorder recorder;
 };
@@ -119,8 +123,16 @@ void WindowTest::initTestCase()
 // Each case starts with the main window active, as a person finds it.
 void WindowTest::init()
 {
+    activateMainWindow();
+}
+
+// As a click on the main window does. (While one of its dialogs is active, Qt
+// counts the main window as active too: qWaitForWindowActive returns at once
+// for either; QApplication::activeWindow says which one has the keyboard.)
+void WindowTest::activateMainWindow()
+{
     Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QTRY_COMPARE(QApplication::activeWindow(), Form1);
 }
 
 void WindowTest::press(QWidget* target, QKeyCombination key)
@@ -343,8 +355,7 @@ void WindowTest::shortcuts_actWhateverHasTheFocus()
     press(focus, QKeyCombination(Qt::Key_F1));
     QTRY_VERIFY(Form2->isVisible());
     Form2->close();
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    activateMainWindow();
 }
 
 void WindowTest::lists_ignoreTypingAndPasting()
@@ -549,8 +560,10 @@ void WindowTest::help_showsSixteenLinesAndHides()
 
     // F1 twice leaves one help window, with the help text focused.
     press(Form1->ui.Button1, QKeyCombination(Qt::Key_F1));
+    QTRY_COMPARE(QApplication::activeWindow(), Form2);
+    activateMainWindow();
     press(Form1->ui.Button1, QKeyCombination(Qt::Key_F1));
-    QVERIFY(QTest::qWaitForWindowActive(Form2));
+    QTRY_COMPARE(QApplication::activeWindow(), Form2);
     const auto windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return qobject_cast<TForm2*>(w); }), 1);
     QCOMPARE(QApplication::focusWidget(), Form2->ui.Memo1);
@@ -567,18 +580,83 @@ void WindowTest::help_showsSixteenLinesAndHides()
         hide();
         QTRY_VERIFY(!Form2->isVisible()); // Alt+Z presses the button after a moment
         QVERIFY(Form1->isVisible());
-        Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        activateMainWindow();
         press(Form1->ui.Button1, QKeyCombination(Qt::Key_F1));
     }
     Form2->close();
 }
 
+enum class HelpState { Hidden, Behind, Minimised };
+Q_DECLARE_METATYPE(HelpState)
+
+void WindowTest::help_comesBackFromAnyState_data()
+{
+    QTest::addColumn<HelpState>("state");
+    QTest::addColumn<Trigger>("trigger");
+    for (auto [name, state] : { std::pair { "hidden", HelpState::Hidden }, { "behind", HelpState::Behind },
+             { "minimised", HelpState::Minimised } }) {
+        QTest::addRow("F1, %s", name) << state
+                                      << Trigger([this] { press(Form1->ui.Button1, QKeyCombination(Qt::Key_F1)); });
+        QTest::addRow("menu, %s", name) << state << Trigger([] { Form1->ui.Npovda2->trigger(); });
+    }
+}
+
+// F1 and the menu item bring the one help window back, restored, in front and
+// with the keyboard, whatever became of it.
+void WindowTest::help_comesBackFromAnyState()
+{
+    QFETCH(HelpState, state);
+    QFETCH(Trigger, trigger);
+    Form1->ui.Npovda2->trigger();
+    QTRY_COMPARE(QApplication::activeWindow(), Form2);
+    if (state == HelpState::Hidden)
+        Form2->close();
+    if (state == HelpState::Minimised) {
+        Form2->showMinimized();
+        QTRY_VERIFY(Form2->isMinimized());
+    }
+    activateMainWindow();
+
+    trigger();
+
+    QTRY_COMPARE(QApplication::activeWindow(), Form2);
+    QVERIFY(Form2->isVisible());
+    QVERIFY(!Form2->isMinimized());
+    QCOMPARE(QApplication::focusWidget(), Form2->ui.Memo1);
+    const auto windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return qobject_cast<TForm2*>(w); }), 1);
+    Form2->close();
+}
+
+// The window system is told that the help and Maximum windows belong to the
+// main window (a Wayland compositor otherwise places a modal one anywhere and
+// lets it fall behind the window it blocks); they stay windows of their own.
+void WindowTest::dialogs_areTheMainWindowsOwnAtTheirDesignedPlaces()
+{
+    auto check = [](QDialog* dialog, const QString& title, QPoint place) {
+        QVERIFY(dialog->isWindow());
+        QVERIFY(dialog->windowHandle());
+        QCOMPARE(dialog->windowHandle()->transientParent(), Form1->windowHandle());
+        QCOMPARE(dialog->windowTitle(), title);
+        QCOMPARE(dialog->pos(), place);
+    };
+    Form1->ui.Npovda2->trigger();
+    check(Form2, QStringLiteral("Nápověda"), QPoint(192, 110));
+    Form2->close();
+    bool checked = false;
+    QTimer::singleShot(0, this, [&] {
+        check(Form3, QStringLiteral("Maximum"), QPoint(192, 107));
+        checked = !QTest::currentTestFailed();
+        Form3->close();
+    });
+    Form1->ui.Akce21->trigger();
+    QVERIFY(checked);
+}
+
 void WindowTest::web_opensTheAddressFromMenuKeyAndHelp()
 {
     recorder.opened.clear();
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    activateMainWindow();
     press(Form1->ui.mInp, QKeyCombination(Qt::Key_F2));
     Form1->ui.Web1->trigger();
     Form2->ui.Button9->click();

@@ -148,7 +148,10 @@ TApplication::TApplication(int& argc, char** argv)
 
 TApplication::~TApplication()
 {
-    forms.clear();
+    // The last created first: a window leaves its parent's children as it
+    // goes, so the main window never deletes one a second time.
+    while (!forms.empty())
+        forms.pop_back();
     Application = nullptr;
 }
 

@@ -46,13 +46,16 @@ public:
 
     void Initialize();
 
-    // Creates a window into `form`; the first one created is the main window.
-    // While it is built, each font its description sets is turned into the
-    // designed font (see notify) before any text is laid out with it.
+    // Creates a window into `form`; the first one created is the main window,
+    // and the main window is the parent of the others: they stay top-level
+    // windows, but the window system knows whose dialogs they are (a Wayland
+    // compositor is told nothing otherwise). While it is built, each font its
+    // description sets is turned into the designed font (see notify) before
+    // any text is laid out with it.
     template <typename Form> void CreateForm(Form*& form)
     {
         const QScopedValueRollback building(buildingForm, true);
-        auto created = std::make_unique<Form>();
+        auto created = std::make_unique<Form>(MainForm);
         form = created.get();
         if (!MainForm)
             MainForm = form;
