@@ -6,7 +6,8 @@
 Xvfb display driven by xdotool, or a headless sway compositor driven by
 wtype), with its own session and accessibility buses, its texts read back
 through AT-SPI (pyatspi) as a screen reader reads them. KVADREL_DESKTOP
-chooses the desktop: x11 (the default) or wayland.
+chooses the desktop: x11 (the default, without a window manager), x11wm
+(Xvfb with openbox) or wayland.
 
 Every process started here is killed at the end; the harness is also the
 subreaper of whatever they start (the fake xdg-open, the buses' helpers)."""
@@ -175,6 +176,8 @@ class X11Desktop(Desktop):
     """An Xvfb display without a window manager: the harness sends what one
     would send (focus, the close box's message)."""
 
+    manages_windows = False  # nothing stacks or focuses windows on a click
+
     def _start_display(self):
         self.processes.append(start_xvfb())
 
@@ -222,6 +225,90 @@ class X11Desktop(Desktop):
         size = (geometry.width, geometry.height)
         bounds = {(hints.min_width, hints.min_height), (hints.max_width, hints.max_height)}
         return size if bounds == {size} else None
+
+
+class X11WindowManagerDesktop(X11Desktop):
+    """An Xvfb display with a window manager (openbox) that frames, stacks,
+    focuses and minimises the windows as a desktop does. Windows are
+    identified by their client windows (_NET_CLIENT_LIST), the manager's
+    frames aside."""
+
+    manages_windows = True
+    raises_activated_windows = True
+
+    def _start_display(self):
+        super()._start_display()
+        home = os.path.join(self.tmp.name, "openbox-home")  # anything it writes goes here
+        os.mkdir(home)
+        self.processes.append(start(["openbox", "--sm-disable"], env=dict(os.environ, HOME=home),
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        wait_until(lambda: self._root_property("_NET_SUPPORTING_WM_CHECK"), "the window manager")
+
+    @staticmethod
+    def _root_property(name):
+        connection = x_connection()
+        try:
+            value = connection.screen().root.get_full_property(connection.intern_atom(name), 0)
+            return list(value.value) if value else None
+        finally:
+            connection.close()
+
+    @staticmethod
+    def _state(window):
+        """The ICCCM state (1 normal, 3 minimised), or None for a window gone."""
+        connection, x = x_window(window)
+        try:
+            state = x.get_full_property(connection.intern_atom("WM_STATE"), 0)
+            return state.value[0] if state else None
+        except Exception:
+            return None
+        finally:
+            connection.close()
+
+    def client_windows(self, title):
+        """The managed windows titled so, shown or minimised."""
+        connection = x_connection()
+        name, utf8 = connection.intern_atom("_NET_WM_NAME"), connection.intern_atom("UTF8_STRING")
+        found = []
+        for window in self._root_property("_NET_CLIENT_LIST") or []:
+            try:
+                value = connection.create_resource_object("window", window).get_full_property(name, utf8)
+            except Exception:
+                continue
+            if value is not None and value.value.decode() == title:
+                found.append(window)
+        connection.close()
+        return found
+
+    def windows(self, title):
+        return [window for window in self.client_windows(title) if self._state(window) == 1]
+
+    def is_minimised(self, window):
+        return self._state(window) == 3
+
+    def minimise(self, window):
+        """As the title bar's button does (ICCCM: WM_CHANGE_STATE to iconic)."""
+        xdotool("windowminimize", "--sync", str(window))
+
+    def focus(self, window):
+        """As a click on a window's title bar does: the manager activates it."""
+        xdotool("windowactivate", "--sync", str(window))
+
+    def focused_window(self):
+        return (self._root_property("_NET_ACTIVE_WINDOW") or [None])[0]
+
+    def stacking(self):
+        """The managed windows, the bottom one first."""
+        return self._root_property("_NET_CLIENT_LIST_STACKING") or []
+
+    @staticmethod
+    def transient_for(window):
+        connection, x = x_window(window)
+        try:
+            parent = x.get_wm_transient_for()
+            return parent.id if parent else None
+        finally:
+            connection.close()
 
 
 class VirtualPointer:
@@ -315,11 +402,15 @@ class WaylandDesktop(Desktop):
 
     SIZE = (1024, 768)
 
+    # focus_on_window_activation: a window may ask for the keyboard
+    # (xdg-activation), as GNOME and KDE allow; sway's own default only marks
+    # it urgent. Sway raises such a window from 1.9 on.
     CONFIG = """xwayland disable
 output HEADLESS-1 resolution {0}x{1} position 0 0
 default_border none
 default_floating_border none
 focus_follows_mouse no
+focus_on_window_activation smart
 """
 
     def _start_display(self):
@@ -366,6 +457,26 @@ focus_follows_mouse no
         answers = self._swaymsg(f"[con_id={window}] {command}")
         if not answers or not all(answer["success"] for answer in answers):
             raise AssertionError(f"sway could not {command} window {window}: {answers}")
+
+    manages_windows = True
+
+    @property
+    def raises_activated_windows(self):
+        version = self._swaymsg("-t", "get_version")
+        return (version["major"], version["minor"]) >= (1, 9)
+
+    def focused_window(self):
+        """The window with the keyboard."""
+        return next((view["id"] for view in self.views() if view.get("focused")), None)
+
+    def stacking(self):
+        """The floating windows (Kvadrel's are all floating), the bottom one first."""
+        order, pending = [], [self._swaymsg("-t", "get_tree")]
+        while pending:
+            node = pending.pop(0)
+            order += [floating["id"] for floating in node.get("floating_nodes", [])]
+            pending += node.get("nodes", [])
+        return order
 
     def views(self):
         """Sway's application windows."""
@@ -462,7 +573,7 @@ focus_follows_mouse no
 
 def desktop():
     """The desktop KVADREL_DESKTOP names."""
-    return {"x11": X11Desktop, "wayland": WaylandDesktop}[DESKTOP]()
+    return {"x11": X11Desktop, "x11wm": X11WindowManagerDesktop, "wayland": WaylandDesktop}[DESKTOP]()
 
 
 def reap_orphans(spare=()):

@@ -97,6 +97,20 @@ class Run(unittest.TestCase):
             self.k.keys("Escape")
         wait_until(lambda: not self.k.windows("dialog", "Maximum"), "the Maximum window to close")
 
+    def check_in_front(self, title):
+        """The program's window titled so has the keyboard and stands above the
+        main window, as the window manager or compositor says. (A compositor
+        that does not raise a window that asks for the keyboard leaves it
+        where it is: sway before 1.9.)"""
+        window = wait_until(lambda: desktop.windows(title), f"the window '{title}' on the screen")[0]
+        try:
+            wait_until(lambda: desktop.focused_window() == window, f"the window '{title}' to have the keyboard", 5)
+        except AssertionError:
+            self.assertEqual(desktop.focused_window(), window, f"the window '{title}' has the keyboard")
+        if desktop.raises_activated_windows:
+            stacking = desktop.stacking()
+            self.assertGreater(stacking.index(window), stacking.index(self.k.window), f"'{title}' above the main window")
+
     def clock(self):
         return self.k.find(self.k.frame, "label", "Čas").description
 
@@ -182,6 +196,8 @@ class CzechRun(Run):
         k.focus()  # even with the keyboard on the main window
         k.keys("ctrl+g", "alt+g", "ctrl+Insert")
         k.click(k.button("Generuj"))
+        if desktop.manages_windows:
+            self.check_in_front("Maximum")
         ticked = self.clock()
         wait_until(lambda: self.clock() != ticked, "the clock to tick behind the Maximum window")
         self.close_maximum("close box")
@@ -236,6 +252,56 @@ class CzechRun(Run):
             self.k.keys("alt+k")
 
         self.check_closing_with_help_open(konec)
+
+
+@unittest.skipUnless(harness.DESKTOP == "x11wm", "needs a window manager (KVADREL_DESKTOP=x11wm)")
+class WindowManagerRun(Run):
+    """Under a window manager, which stacks, focuses and minimises windows as
+    a desktop does; the program's own windows are told apart as the main
+    window's dialogs."""
+
+    def test_1_dialogs_belongToTheMainWindow(self):
+        k = self.k
+        k.focus()
+        k.keys("F1")
+        help_window = wait_until(lambda: desktop.windows("Nápověda"), "the help window")[0]
+        self.assertEqual(desktop.transient_for(help_window), k.window)
+        desktop.close_box(help_window)
+        k.focus()
+        k.keys("alt+m")
+        maximum_window = wait_until(lambda: desktop.windows("Maximum"), "the Maximum window")[0]
+        self.assertEqual(desktop.transient_for(maximum_window), k.window)
+        self.close_maximum("Escape")
+
+    def test_2_maximum_staysInFrontWhenTheMainWindowIsClicked(self):
+        k = self.k
+        inputs = k.inputs()
+        k.focus()
+        k.keys("alt+m")
+        self.maximum_window()
+        k.click(k.button("Generuj"))
+        self.check_in_front("Maximum")
+        k.keys("Escape")  # the keyboard is the Maximum window's
+        wait_until(lambda: not desktop.windows("Maximum"), "the Maximum window to close")
+        self.barrier()
+        self.assertEqual(k.inputs(), inputs)
+
+    def test_3_help_comesBackWhenMinimised(self):
+        k = self.k
+        for way, keys in {"F1": ["F1"], "menu": ["alt+n", "n"]}.items():
+            with self.subTest(way=way):
+                k.focus()
+                k.keys("F1")
+                help_window = wait_until(lambda: desktop.windows("Nápověda"), "the help window")[0]
+                desktop.minimise(help_window)
+                wait_until(lambda: desktop.is_minimised(help_window), "the help window to be minimised")
+                k.focus()
+                k.keys(*keys)
+                wait_until(lambda: not desktop.is_minimised(help_window), "the help window to come back")
+                self.check_in_front("Nápověda")
+                self.assertEqual(desktop.client_windows("Nápověda"), [help_window], "one help window")
+                desktop.close_box(help_window)
+                wait_until(lambda: not desktop.windows("Nápověda"), "the help window to hide")
 
 
 def execs(strace_log):

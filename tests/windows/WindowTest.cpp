@@ -20,12 +20,14 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
@@ -645,9 +647,13 @@ void WindowTest::dialogs_areTheMainWindowsOwnAtTheirDesignedPlaces()
     Form2->close();
     bool checked = false;
     QTimer::singleShot(0, this, [&] {
+        const auto closing = qScopeGuard([] { Form3->close(); }); // a failed check returns early
         check(Form3, QStringLiteral("Maximum"), QPoint(192, 107));
+        // The window system gives the blocked main window the keyboard (a
+        // click on it): the Maximum window takes it back.
+        Form1->windowHandle()->requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), Form3->windowHandle());
         checked = !QTest::currentTestFailed();
-        Form3->close();
     });
     Form1->ui.Akce21->trigger();
     QVERIFY(checked);

@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -162,6 +163,25 @@ void TApplication::Initialize()
     setQuitOnLastWindowClosed(false);
     setWindowIcon(QIcon(QStringLiteral(":/kvadrel-32.png")));
     setDesktopFileName(QStringLiteral(KVADREL_APP_ID));
+    connect(this, &QGuiApplication::focusWindowChanged, this, &TApplication::passFocusToModalWindow);
+}
+
+// A window that a modal window blocks takes no input: when the window system
+// gives it the keyboard all the same (a click on the main window while the
+// Maximum window is open), the modal window asks for it back. Qt's X11 half
+// does this by itself; on Wayland the compositor would otherwise leave the
+// modal window behind the window it blocks, and the program would seem frozen.
+void TApplication::passFocusToModalWindow(QWindow* focus)
+{
+    QWindow* modal = QGuiApplication::modalWindow();
+    if (!focus || !modal)
+        return;
+    for (const QWindow* window = focus; window; window = window->transientParent()) {
+        if (window == modal)
+            return; // the modal window itself, or one of its own
+    }
+    modal->raise();
+    modal->requestActivate();
 }
 
 int TApplication::Run()

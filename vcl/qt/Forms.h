@@ -77,6 +77,8 @@ public:
     QWidget* MainForm = nullptr;
 
 private:
+    void passFocusToModalWindow(QWindow* focus);
+
     std::vector<std::unique_ptr<QWidget>> forms;
     bool buildingForm = false;
 };
