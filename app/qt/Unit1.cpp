@@ -140,8 +140,33 @@ void TForm1::new_color(QObject*)
     const int ItemIndex = selectNamedColour();
     if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(itemColors)))
         return;
-    vcl::SetFontColor(ui.mInp, itemColors[ItemIndex]);
-    vcl::SetFontColor(ui.mOut, itemColors[ItemIndex]);
+    listColor = itemColors[ItemIndex];
+    paintLists();
+}
+
+// The lists in the chosen colour. The colours were designed for a white list,
+// and most are unreadable on a dark one (navy on dark grey is 1:1): in a dark
+// theme a list that shows one keeps the designed white background. Until a
+// colour is chosen the lists are the theme's own, as are the other roles.
+void TForm1::paintLists()
+{
+    if (!listColor)
+        return;
+    QPalette palette;
+    palette.setColor(QPalette::Text, vcl::ToQColor(*listColor));
+    palette.setColor(QPalette::WindowText, vcl::ToQColor(*listColor));
+    if (vcl::IsDark(QApplication::palette(ui.mInp)))
+        palette.setColor(QPalette::Base, Qt::white);
+    ui.mInp->setPalette(palette);
+    ui.mOut->setPalette(palette);
+}
+
+// The user may switch between a light and a dark theme while Kvadrel runs.
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
+        paintLists();
 }
 
 // The colour box's item that its text names, in either case: the item's text

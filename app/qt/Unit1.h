@@ -6,9 +6,12 @@
 // choice, the menu and the status strip with the clock.
 #pragma once
 
+#include "Graphics.h"
 #include "ui_Unit1.h"
 
 #include <QMainWindow>
+
+#include <optional>
 
 class QTimer;
 
@@ -36,9 +39,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     int selectNamedColour();
+    void paintLists();
+
+    std::optional<vcl::TColor> listColor; // none until "Barva" applies one
 };
 
 extern TForm1* Form1;

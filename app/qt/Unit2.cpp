@@ -32,9 +32,7 @@ TForm2::TForm2(QWidget* parent)
         address.insertText(QStringLiteral(KVADREL_WEB_ADDRESS));
         address.endEditBlock();
     }
-    QPalette palette = ui.Memo1->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Midlight));
-    ui.Memo1->setPalette(palette);
+    paintHelpText();
 
     connect(ui.Button1, &QPushButton::clicked, this, vcl::Guarded([this] { Konec(ui.Button1); }));
     connect(ui.Button9, &QPushButton::clicked, this, vcl::Guarded([this] { WebShow(ui.Button9); }));
@@ -48,6 +46,25 @@ void TForm2::Konec(QObject*)
 void TForm2::WebShow(QObject*)
 {
     Form1->WebShow(Form1->ui.Web1);
+}
+
+// The help text on the scroll-bar grey it was designed with (the palette's
+// Midlight), where the theme's text is readable on it; otherwise (a dark
+// theme's Midlight is light) on the theme's own text background.
+void TForm2::paintHelpText()
+{
+    const QPalette theme = QApplication::palette(ui.Memo1);
+    QPalette palette;
+    if (vcl::Contrast(theme.color(QPalette::Midlight), theme.color(QPalette::Text)) >= 4.5)
+        palette.setColor(QPalette::Base, theme.color(QPalette::Midlight));
+    ui.Memo1->setPalette(palette);
+}
+
+void TForm2::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        paintHelpText();
 }
 
 // The help text, first in the tab order, has the focus whenever the window opens.

@@ -24,6 +24,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void paintHelpText();
 };
 
 extern TForm2* Form2;

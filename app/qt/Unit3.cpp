@@ -18,6 +18,24 @@ TForm3::TForm3(QWidget* parent)
     move(192, 107);
     vcl::SetFontColor(ui.Label1, vcl::clPurple);
     vcl::SetFontColor(ui.lMax, vcl::clRed);
+    paintBackground();
+}
+
+// Purple and red were designed for a light button face: in a dark theme the
+// window keeps that light face (purple on the theme's dark grey is 1.6:1).
+void TForm3::paintBackground()
+{
+    QPalette palette;
+    if (vcl::IsDark(QApplication::palette(this)))
+        palette.setColor(QPalette::Window, QColor(240, 240, 240));
+    setPalette(palette);
+}
+
+void TForm3::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        paintBackground();
 }
 
 // The caption label sizes itself to its text when the window is shown,

@@ -20,6 +20,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void paintBackground();
 };
 
 extern TForm3* Form3;

@@ -94,6 +94,7 @@ private slots:
     void colourBox_itemsLetterInEitherCase_selectsTheItem_data();
     void colourBox_itemsLetterInEitherCase_selectsTheItem();
     void colourList_showsEveryItemWhole();
+    void darkPalette_atRunTime_keepsEveryColourReadable();
     void clock_showsTheLocalesTime();
     void help_showsSixteenLinesAndHides();
     void help_comesBackFromAnyState_data();
@@ -523,6 +524,50 @@ void WindowTest::colourList_showsEveryItemWhole()
             list->visualRect(item).width() >= list->sizeHintForIndex(item).width(), qPrintable(box->itemText(index)));
     }
     box->hidePopup();
+}
+
+// A dark theme, switched to while Kvadrel runs: each of the seven colours is
+// shown as designed, on the designed white list; the help text and the
+// Maximum window stay readable; back in the light theme all is as before.
+void WindowTest::darkPalette_atRunTime_keepsEveryColourReadable()
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark(QColor(0x35, 0x35, 0x35)); // a dark button face, as dark themes have
+    dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    for (QPalette::ColorRole role : { QPalette::Text, QPalette::WindowText, QPalette::ButtonText })
+        dark.setColor(role, QColor(0xEE, 0xEE, 0xEE));
+    auto colours = [](QWidget* widget, QPalette::ColorRole text, QPalette::ColorRole background) {
+        return std::pair { widget->palette().color(text), widget->palette().color(background) };
+    };
+    Form1->ui.sColor->setCurrentIndex(6); // navy, 1:1 on the dark list
+    Form1->ui.Button4->click();
+
+    QApplication::setPalette(dark);
+    const QColor designed[] = { { 0, 0, 0 }, { 128, 0, 0 }, { 0, 128, 0 }, { 128, 128, 0 }, { 0, 128, 128 },
+        { 128, 0, 128 }, { 0, 0, 128 } };
+    for (int index : { -1, 0, 1, 2, 3, 4, 5, 6 }) { // -1: as the switch left them
+        if (index >= 0) {
+            Form1->ui.sColor->setCurrentIndex(index);
+            Form1->ui.Button4->click();
+        }
+        for (QPlainTextEdit* list : { Form1->ui.mInp, Form1->ui.mOut }) {
+            const auto [text, background] = colours(list, QPalette::Text, QPalette::Base);
+            QCOMPARE(text, designed[index < 0 ? 6 : index]);
+            QCOMPARE(background, QColor(Qt::white));
+        }
+    }
+    const auto [helpText, helpBackground] = colours(Form2->ui.Memo1, QPalette::Text, QPalette::Base);
+    QVERIFY2(vcl::Contrast(helpText, helpBackground) >= 4.5, qPrintable(helpBackground.name()));
+    const QColor face = Form3->palette().color(QPalette::Window);
+    QVERIFY2(
+        vcl::Contrast(Form3->ui.Label1->palette().color(QPalette::WindowText), face) >= 4.5, qPrintable(face.name()));
+    QVERIFY(vcl::Contrast(Form3->ui.lMax->palette().color(QPalette::WindowText), face) >= 3); // large type
+
+    QApplication::setPalette(light);
+    QCOMPARE(
+        colours(Form1->ui.mInp, QPalette::Text, QPalette::Base), std::pair(designed[6], light.color(QPalette::Base)));
+    QCOMPARE(Form2->ui.Memo1->palette().color(QPalette::Base), light.color(QPalette::Midlight));
+    QCOMPARE(Form3->palette().color(QPalette::Window), light.color(QPalette::Window));
 }
 
 void WindowTest::clock_showsTheLocalesTime()

@@ -11,10 +11,12 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPalette>
 #include <QUrl>
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -30,6 +32,30 @@ void SetFontColor(QWidget* widget, TColor color)
     palette.setColor(QPalette::Text, ToQColor(color));
     palette.setColor(QPalette::WindowText, ToQColor(color));
     widget->setPalette(palette);
+}
+
+namespace {
+
+    // Relative luminance: the sRGB channels made linear, weighted by the eye.
+    double luminance(const QColor& color)
+    {
+        auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+    }
+
+} // namespace
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const auto [darker, lighter] = std::minmax(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+bool IsDark(const QPalette& palette)
+{
+    return luminance(palette.color(QPalette::Base)) < luminance(palette.color(QPalette::Text));
 }
 
 namespace {

@@ -31,6 +31,13 @@ constexpr QColor ToQColor(TColor color)
 // Sets the colour a widget draws its text in (a label's or a memo's).
 void SetFontColor(QWidget* widget, TColor color);
 
+// The contrast of two colours as WCAG 2.x counts it, from 1 to 21: text wants
+// at least 4.5.
+double Contrast(const QColor& a, const QColor& b);
+
+// Whether a palette is dark: its list background darker than its text.
+bool IsDark(const QPalette& palette);
+
 // Opens `address` in the user's browser. The outcome is not reported.
 void OpenWebPage(const QString& address);
 
