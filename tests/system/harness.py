@@ -686,7 +686,7 @@ class Kvadrel:
     """One run of the program on a desktop under a locale, optionally under a
     wrapper command (strace), with a fake xdg-open first on PATH."""
 
-    def __init__(self, desktop, lang, wrapper=()):
+    def __init__(self, desktop, lang, wrapper=(), extra_env=None):
         self.desktop = desktop
         self.workdir = tempfile.mkdtemp(dir=desktop.tmp.name)
         self.web_log = os.path.join(self.workdir, "xdg-open.log")
@@ -696,7 +696,7 @@ class Kvadrel:
         os.mkdir(runtime, 0o700)
         env.update(desktop.program_env())
         env.update(LANG=lang, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=runtime,
-                   KVADREL_WEB_LOG=self.web_log)
+                   KVADREL_WEB_LOG=self.web_log, **(extra_env or {}))
         env["PATH"] = os.path.dirname(os.path.abspath(__file__)) + "/fake:" + env["PATH"]  # our xdg-open
         self.stderr = open(os.path.join(self.workdir, "stderr"), "w+")
         self.process = start([*wrapper, os.path.abspath(KVADREL)], env=env, cwd=self.workdir,
@@ -716,8 +716,10 @@ class Kvadrel:
     def _application(self):
         import pyatspi
 
+        # A GTK platform theme registers a second, empty application for the
+        # same process: the program's is the one with windows.
         for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == self.pid:
+            if app is not None and app.get_process_id() == self.pid and app.childCount > 0:
                 app.set_cache_mask(0)  # read every property from the program, never a stale copy
                 return app
         return None

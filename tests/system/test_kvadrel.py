@@ -58,10 +58,11 @@ class Run(unittest.TestCase):
 
     LANG = "cs_CZ.UTF-8"
     WRAPPER = ()
+    ENV = {}
 
     @classmethod
     def setUpClass(cls):
-        cls.k = Kvadrel(desktop, cls.LANG, wrapper=cls.WRAPPER)
+        cls.k = Kvadrel(desktop, cls.LANG, wrapper=cls.WRAPPER, extra_env=cls.ENV)
 
     @classmethod
     def tearDownClass(cls):
@@ -110,6 +111,21 @@ class Run(unittest.TestCase):
         if desktop.raises_activated_windows:
             stacking = desktop.stacking()
             self.assertGreater(stacking.index(window), stacking.index(self.k.window), f"'{title}' above the main window")
+
+    def colours(self):
+        """The background and the text colour of each list, from the screen:
+        the commonest pixel and the pixel farthest from it."""
+        desktop.pointer_away()  # off the lists
+        result = []
+        for memo in (self.k.input, self.k.output):
+            x, y, width, height = desktop.screen_box(memo)
+            inset = 3  # inside the list's frame, which a theme may draw dark
+            pixels = [p for row in desktop.screenshot(x + inset, y + inset, width - 2 * inset, height - 2 * inset)
+                      for p in row]
+            background = collections.Counter(pixels).most_common(1)[0][0]
+            ink = max(pixels, key=lambda p: sum(abs(a - b) for a, b in zip(p, background)))
+            result.append((background, ink))
+        return result
 
     def clock(self):
         return self.k.find(self.k.frame, "label", "Čas").description
@@ -204,18 +220,6 @@ class CzechRun(Run):
         self.barrier()
         self.assertEqual(k.inputs(), inputs)
 
-    def colours(self):
-        """The background and the text colour of each list, from the screen:
-        the commonest pixel and the pixel farthest from it."""
-        desktop.pointer_away()  # off the lists
-        result = []
-        for memo in (self.k.input, self.k.output):
-            pixels = [p for row in desktop.screenshot(*desktop.screen_box(memo)) for p in row]
-            background = collections.Counter(pixels).most_common(1)[0][0]
-            ink = max(pixels, key=lambda p: sum(abs(a - b) for a, b in zip(p, background)))
-            result.append((background, ink))
-        return result
-
     def test_5_colour_appliesTheChosenItemOnly(self):
         k = self.k
         colour_box = k.find(k.frame, "combo box", None)
@@ -302,6 +306,61 @@ class WindowManagerRun(Run):
                 self.assertEqual(desktop.client_windows("Nápověda"), [help_window], "one help window")
                 desktop.close_box(help_window)
                 wait_until(lambda: not desktop.windows("Nápověda"), "the help window to hide")
+
+
+# The seven list colours, in item order, as designed (red, green, blue).
+DESIGNED = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 128, 128), (128, 0, 128), (0, 0, 128)]
+WHITE = (255, 255, 255)
+
+
+def contrast(a, b):
+    """The contrast of two colours as WCAG 2.x counts it."""
+    def luminance(colour):
+        linear = [c / 3294 if c <= 10 else ((c / 255 + 0.055) / 1.055) ** 2.4 for c in colour]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+    darker, lighter = sorted((luminance(a), luminance(b)))
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+class DarkRun(Run):
+    """In a dark theme, as a Linux desktop sets it: Qt's GTK platform theme
+    with Adwaita's dark variant. Contrasts are measured from the screen."""
+
+    ENV = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
+
+    def test_1_startup_showsTheThemesOwnDarkLists(self):
+        self.barrier()  # numbers in both lists
+        for background, ink in self.colours():
+            self.assertLess(sum(background), sum(ink), "a dark list with light text")
+            self.assertGreaterEqual(contrast(background, ink), 4.5)
+
+    def test_2_everyColour_isReadableOrAsDesignedOnWhite(self):
+        k = self.k
+        colour_box = k.find(k.frame, "combo box", None)
+        field = k.find(colour_box, "text", None)
+        items = [item.name for item in colour_box[0]]
+        measured = []
+        for index, designed in enumerate(DESIGNED):
+            k.click(field)
+
+            def chosen():  # moves through the items with the arrow keys
+                shown = k.text(field)
+                if shown == items[index]:
+                    return True
+                k.keys("Down" if shown not in items or items.index(shown) < index else "Up")
+                return False
+
+            wait_until(chosen, items[index])
+            k.keys("alt+b")
+            self.barrier()
+            lists = self.colours()
+            measured.append(min(contrast(background, ink) for background, ink in lists))
+            for background, ink in lists:
+                with self.subTest(colour=designed):
+                    self.assertTrue(contrast(background, ink) >= 4.5 or (ink, background) == (designed, WHITE),
+                                    f"{ink} on {background}: {contrast(background, ink):.1f}:1")
+        print("contrasts " + ", ".join(f"{c:.1f}" for c in measured))
 
 
 def execs(strace_log):
