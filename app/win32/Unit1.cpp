@@ -15,8 +15,10 @@
 #include <oleacc.h>
 #include <windowsx.h>
 
+#include <cmath>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 TForm1* Form1 = nullptr;
 
@@ -58,13 +60,65 @@ std::wstring windowText(HWND hwnd)
     return text;
 }
 
+// The hint's lines wrap at this width (pixels at 96 dpi).
+constexpr int hintWidth = 250;
+
+// How much closer, in pixels, each letter of the clock must stand for the
+// ink of the widest time of day in the user's format (its hours, minutes
+// and seconds) to end before the label's last pixel column, which stays
+// clear. A 12-hour format's AM/PM would need the letters on top of each
+// other; it runs past the label's edge and is cut off there.
+double clockSqueeze(HDC dc, int width)
+{
+    SYSTEMTIME latest {};
+    latest.wYear = 2000; // a valid date; only the time is formatted
+    latest.wMonth = 1;
+    latest.wDay = 1;
+    latest.wHour = 23;
+    latest.wMinute = 58;
+    latest.wSecond = 58;
+    wchar_t text[64];
+    int length = GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, TIME_NOTIMEMARKER, &latest, nullptr, text, 64) - 1;
+    while (length > 0 && text[length - 1] == L' ')
+        --length;
+    SIZE size {};
+    if (length <= 0 || !GetTextExtentPoint32W(dc, text, length, &size))
+        return 0;
+    ABC last {}; // a negative C: the last letter's ink reaches past its advance
+    GetCharABCWidthsW(dc, text[length - 1], text[length - 1], &last);
+    const int inkEnd = size.cx - last.abcC;
+    return inkEnd > width - 1 ? static_cast<double>(inkEnd - (width - 1)) / length : 0;
+}
+
+// The advance of each letter of `text` in the DC's font, each letter
+// `squeeze` pixels closer to the one before than the font sets it (rounded
+// down, so that no letter ends further right than that).
+std::vector<INT> closerAdvances(HDC dc, const std::wstring& text, double squeeze)
+{
+    std::vector<INT> ends(text.size());
+    SIZE size {};
+    GetTextExtentExPointW(dc, text.c_str(), static_cast<int>(text.size()), 0, nullptr, ends.data(), &size);
+    std::vector<INT> advances(text.size());
+    long before = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto end = static_cast<long>(std::floor(ends[i] - squeeze * static_cast<double>(i + 1)));
+        advances[i] = static_cast<INT>(end - before);
+        before = end;
+    }
+    return advances;
+}
+
 } // namespace
 
 TForm1::TForm1()
-    : TForm(ui::form)
+    : TForm(ui::form, vcl::FormProc<TForm1>, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX)
     , listColor(GetSysColor(COLOR_WINDOWTEXT))
 {
-    Create(vcl::FormProc<TForm1>, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, nullptr);
+    Handle(); // the main window is made at once: its lists are filled below
+
+    // The clock draws its own text (OnDrawItem), with its letters closer.
+    const HWND lTime = Control(ui::idlTime);
+    SetWindowLongPtrW(lTime, GWL_STYLE, (GetWindowLongPtrW(lTime, GWL_STYLE) & ~SS_TYPEMASK) | SS_OWNERDRAW);
 
     // The colour box starts with a text that is none of its items.
     const HWND sColor = Control(ui::idsColor);
@@ -73,7 +127,7 @@ TForm1::TForm1()
     SetWindowTextW(sColor, L"Barva");
     AddHint(sColor, ui::sColorHint);
 
-    SetTimer(Handle, Timer1, 100, nullptr);
+    SetTimer(Handle(), Timer1, 100, nullptr);
     napln(0);
 }
 
@@ -83,14 +137,14 @@ void TForm1::AddHint(HWND control, const wchar_t* hint)
 {
     if (!hints) {
         hints = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle, nullptr, GetModuleHandleW(nullptr),
+            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr, GetModuleHandleW(nullptr),
             nullptr);
         SetWindowPos(hints, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
     TTTOOLINFOW tool {};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = Handle;
+    tool.hwnd = Handle();
     tool.lpszText = const_cast<wchar_t*>(hint);
     tool.uId = reinterpret_cast<UINT_PTR>(control);
     SendMessageW(hints, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
@@ -100,6 +154,16 @@ void TForm1::AddHint(HWND control, const wchar_t* hint)
         tool.uId = reinterpret_cast<UINT_PTR>(combo.hwndItem);
         SendMessageW(hints, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
+    FitHints();
+}
+
+// A hint of a hundred letters wraps to a few lines rather than one across
+// the screen; its font and width follow the window's DPI.
+void TForm1::FitHints()
+{
+    hintFont = vcl::HintFont(Dpi());
+    SendMessageW(hints, WM_SETFONT, reinterpret_cast<WPARAM>(hintFont.get()), FALSE);
+    SendMessageW(hints, TTM_SETMAXTIPWIDTH, 0, Scale(hintWidth));
 }
 
 LRESULT TForm1::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -110,6 +174,12 @@ LRESULT TForm1::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         HANDLE_MSG(hwnd, WM_CTLCOLORSTATIC, OnCtlColorStatic);
         HANDLE_MSG(hwnd, WM_CLOSE, OnClose);
         HANDLE_MSG(hwnd, WM_WININICHANGE, OnSettingChange);
+        HANDLE_MSG(hwnd, WM_DRAWITEM, OnDrawItem);
+    case WM_DPICHANGED: {
+        const LRESULT result = DefaultHandler(hwnd, message, wParam, lParam);
+        FitHints();
+        return result;
+    }
     default:
         return DefaultHandler(hwnd, message, wParam, lParam);
     }
@@ -157,6 +227,25 @@ void TForm1::OnSettingChange(HWND hwnd, LPCTSTR section)
     if (section && lstrcmpW(section, L"intl") == 0)
         vcl::GetLocaleFormatSettings();
     FORWARD_WM_WININICHANGE(hwnd, section, DefWindowProcW);
+}
+
+// Eight letters of the strip font are a little wider than the clock's label
+// (Arial Bold at 11 px: 44 pixels against 42): the letters stand closer, by
+// less than half a pixel, so that the seconds are never cut off.
+void TForm1::OnDrawItem(HWND hwnd, const DRAWITEMSTRUCT* item)
+{
+    if (item->hwndItem != Control(ui::idlTime))
+        return;
+    const HDC dc = item->hDC;
+    const RECT& box = item->rcItem;
+    FillRect(dc, &box, FORWARD_WM_CTLCOLORSTATIC(hwnd, dc, item->hwndItem, SendMessageW));
+    const HGDIOBJ font = SelectObject(dc, GetWindowFont(item->hwndItem));
+    SetBkMode(dc, TRANSPARENT);
+    const std::wstring text = windowText(item->hwndItem);
+    const std::vector<INT> advances = closerAdvances(dc, text, clockSqueeze(dc, box.right - box.left));
+    ExtTextOutW(
+        dc, box.left, box.top, ETO_CLIPPED, &box, text.c_str(), static_cast<UINT>(text.size()), advances.data());
+    SelectObject(dc, font);
 }
 
 void TForm1::delejCas(vcl::TSender)
@@ -239,6 +328,6 @@ void TForm1::Max(vcl::TSender)
 {
     EditLines out(Control(ui::idmOut));
     const std::wstring maximum = vcl::Utf8ToUtf16(workbench::Max(out));
-    SetWindowTextW(Form3->Control(Ui::TForm3::idlMax), maximum.c_str());
+    Form3->SetText(Ui::TForm3::idlMax, maximum);
     Form3->ShowModal();
 }

@@ -35,12 +35,15 @@ private:
     HBRUSH OnCtlColorStatic(HWND hwnd, HDC dc, HWND control, int type);
     void OnClose(HWND hwnd);
     void OnSettingChange(HWND hwnd, LPCTSTR section);
+    void OnDrawItem(HWND hwnd, const DRAWITEMSTRUCT* item);
 
     void AddHint(HWND control, const wchar_t* hint);
+    void FitHints();
 
     vcl::TColor listColor; // the text colour of both lists
     std::wstring shownTime;
     HWND hints = nullptr; // the tooltip window, owned by this window
+    vcl::TFontHandle hintFont;
 };
 
 extern TForm1* Form1;

@@ -68,9 +68,11 @@ def lines(text):
 
 class Kvadrel:
     """One run of kvadrel.exe under a LANG, in a prefix of its own, with a
-    fake xdg-open first on PATH (Wine's winebrowser hands addresses to it)."""
+    fake xdg-open first on PATH (Wine's winebrowser hands addresses to it).
+    `settings`: (key, name, type, value) of the user's registry, set in the
+    prefix before the program starts (as `reg add` takes them)."""
 
-    def __init__(self, desktop, lang):
+    def __init__(self, desktop, lang, settings=()):
         self.desktop = desktop
         self.home = tempfile.mkdtemp(dir=desktop.tmp)
         self.web_log = os.path.join(self.home, "xdg-open.log")
@@ -82,6 +84,10 @@ class Kvadrel:
                    DISPLAY=desktop.display, KVADREL_WEB_LOG=self.web_log)
         env["PATH"] = os.path.abspath(FAKE) + ":" + env["PATH"]
         self.env = env
+        for key, name, kind, value in settings:  # under the program's LANG, as every Wine process of a run
+            subprocess.run([LOADER, "reg", "add", key, "/v", name, "/t", kind, "/d", str(value), "/f"], env=env,
+                           cwd=self.home, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True,
+                           timeout=harness.TIMEOUT * 3)
         self.stderr = open(os.path.join(self.home, "stderr"), "w+")
         self.process = start([LOADER, os.path.abspath(EXE)], env=env, cwd=self.home,
                              stdout=subprocess.DEVNULL, stderr=self.stderr)

@@ -32,7 +32,7 @@ FREE_SPOT = {"TForm1": (247, 215), "TForm2": (4, 4), "TForm3": (10, 10)}
 
 # Styles (winuser.h)
 WS_VSCROLL, WS_HSCROLL, WS_TABSTOP = 0x200000, 0x100000, 0x10000
-ES_MULTILINE, ES_READONLY = 0x4, 0x800
+ES_MULTILINE, ES_AUTOVSCROLL, ES_READONLY = 0x4, 0x40, 0x800
 BS_DEFPUSHBUTTON, SS_CENTER = 0x1, 0x1
 
 desktop = None
@@ -140,21 +140,18 @@ class CzechRun(Run):
 
     def test_1_startup_showsTheFirstNumbersInFixedWindows(self):
         forms = self.k.forms()
-        self.assertEqual(sorted(forms), ["TForm1", "TForm2", "TForm3"])
-        windows = {name: (f["title"], f["visible"], f["client"], f["sizable"], f["minimize"], f["maximize"],
-                          f["sysmenu"]) for name, f in forms.items()}
-        self.assertEqual(windows, {
-            "TForm1": ("Kvadrel", True, [410, 248], False, True, False, True),
-            "TForm2": ("Nápověda", False, [381, 208], False, False, False, True),
-            "TForm3": ("Maximum", False, [194, 144], False, False, False, True),
-        })
+        # The help and Maximum windows are made when first shown.
+        self.assertEqual(sorted(forms), ["TForm1"])
         main = forms["TForm1"]
+        self.assertEqual((main["title"], main["visible"], main["client"], main["sizable"], main["minimize"],
+                          main["maximize"], main["sysmenu"]), ("Kvadrel", True, [410, 248], False, True, False, True))
         self.assertTrue(main["menu"])
         self.assertEqual(self.k.lists(main), (FIRST_NUMBERS, BLANK))
         for rect in (INPUT_RECT, OUTPUT_RECT):
             style = self.k.control(main, "Edit", rect=rect)["style"]
-            self.assertEqual(style & (ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_HSCROLL),
-                             ES_MULTILINE | ES_READONLY, f"list at {rect}: read-only, no scroll bars")
+            # Scrolling on (without a bar): an edit without it refuses lines beyond its height.
+            self.assertEqual(style & (ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_HSCROLL),
+                             ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, f"list at {rect}: read-only, no scroll bars")
         # Buttons, colour box and labels: text and place as designed; the
         # controls Tab reaches in the order it reaches them.
         placed = [("Button", "&Generuj", [168, 8, 75, 25]), ("Button", "&Vzestupně", [168, 40, 75, 25]),
@@ -171,14 +168,30 @@ class CzechRun(Run):
         tab_stops = [c["rect"][:2] for c in main["controls"] if c["style"] & WS_TABSTOP]
         self.assertEqual(tab_stops, [[168, 8], [168, 40], [168, 72], [168, 104], [168, 136], [168, 168],
                                      [168, 200], INPUT_RECT[:2], OUTPUT_RECT[:2]])
-        help_ = forms["TForm2"]
-        memo = self.k.control(help_, "Edit", rect=[8, 8, 369, 161])
+        self.check_secondary_windows_once_shown()
+
+    def check_secondary_windows_once_shown(self):
+        k = self.k
+        help_ = self.open_help()
+        self.assertEqual((help_["title"], help_["client"], help_["sizable"], help_["minimize"], help_["maximize"],
+                          help_["sysmenu"]), ("Nápověda", [381, 208], False, False, False, True))
+        memo = k.control(help_, "Edit", rect=[8, 8, 369, 161])
         self.assertEqual(memo["style"] & (ES_READONLY | WS_VSCROLL), ES_READONLY | WS_VSCROLL)
-        self.assertEqual(self.k.control(help_, "Button", "&Zpět")["rect"], [96, 180, 75, 25])
-        self.assertEqual(self.k.control(help_, "Button", "&Zpět")["style"] & 0xF, BS_DEFPUSHBUTTON)
-        self.assertEqual(self.k.control(help_, "Button", "&Web")["rect"], [208, 180, 75, 25])
-        result = self.k.control(forms["TForm3"], "Static", rect=[40, 40, 117, 90])
-        self.assertEqual(result["style"] & 0x1F, SS_CENTER)
+        self.assertIn(WEB_ADDRESS, lines(memo["text"])[4], "the help text set before the window was made")
+        self.assertEqual(k.control(help_, "Button", "&Zpět")["rect"], [96, 180, 75, 25])
+        self.assertEqual(k.control(help_, "Button", "&Zpět")["style"] & 0xF, BS_DEFPUSHBUTTON)
+        self.assertEqual(k.control(help_, "Button", "&Web")["rect"], [208, 180, 75, 25])
+        k.keys("Escape")
+        wait_until(lambda: not k.form("TForm2")["visible"], "Esc to hide the help window")
+
+        self.activate()
+        k.keys("alt+m")
+        result = wait_until(lambda: (lambda f: f["visible"] and f)(k.form("TForm3")), "the Maximum window")
+        self.assertEqual((result["title"], result["client"], result["sizable"], result["minimize"],
+                          result["maximize"], result["sysmenu"]), ("Maximum", [194, 144], False, False, False, True))
+        label = k.control(result, "Static", rect=[40, 40, 117, 90])
+        self.assertEqual((label["text"], label["style"] & 0x1F), (maximum(FIRST_NUMBERS)[0], SS_CENTER))
+        self.close_maximum("Escape")
 
     def test_2_commands_byEveryWay_showTheirResults(self):
         k = self.k
@@ -351,6 +364,43 @@ class EnglishRun(Run):
 
     def test_4_closeBox_endsTheProgramWithHelpOpen(self):
         self.check_closing_with_help_open(lambda: hw.harness.press_close_box(self.k.x_window("Kvadrel")))
+
+
+def scaled(pixels, dpi):
+    """Pixels at 96 dpi at `dpi`, rounded as Windows' MulDiv rounds."""
+    return (pixels * dpi + 48) // 96
+
+
+class ScaledRun(unittest.TestCase):
+    """The main window at 96 and 144 dpi (Wine's LogPixels), a run each, in a
+    24-hour format whose hour always has two digits: every time of day is
+    then as wide as the widest, "23:58:58"."""
+
+    def test_clock_isDrawnWholeAtEveryScale(self):
+        for dpi in (96, 144):
+            with self.subTest(dpi=dpi):
+                k = Kvadrel(desktop, "cs_CZ.UTF-8", [
+                    (r"HKCU\Control Panel\Desktop", "LogPixels", "REG_DWORD", dpi),
+                    (r"HKCU\Control Panel\International", "sTimeFormat", "REG_SZ", "HH:mm:ss")])
+                try:
+                    self.check_clock(k, dpi)
+                finally:
+                    k.close()
+
+    def check_clock(self, k, dpi):
+        main = k.form("TForm1")
+        self.assertEqual(main["client"], [scaled(410, dpi), scaled(248, dpi)])
+        place = [scaled(pixels, dpi) for pixels in (360, 233, 42, 13)]
+
+        text = k.control(main, "Static", rect=place)["text"]
+        self.assertRegex(text, r"^\d\d:\d\d:\d\d$")
+        # Any time of day in this format is as wide as this one.
+        rows = hw.harness.screenshot(main["origin"][0] + place[0], main["origin"][1] + place[1], *place[2:])
+        background = collections.Counter(pixel for row in rows for pixel in row).most_common(1)[0][0]
+        ink = [[pixel != background for pixel in row] for row in rows]
+        self.assertGreater(sum(map(sum, ink)), 10 * len(text), f"the time {text} on the screen")
+        # A digit cut at the label's edge leaves its strokes in the last column.
+        self.assertFalse(any(row[-1] for row in ink), f"{text} at {dpi} dpi reaches the label's edge")
 
 
 # Storm keys: shortcuts, mnemonics, letters, digits and moving keys; not
