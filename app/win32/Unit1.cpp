@@ -108,11 +108,44 @@ std::vector<INT> closerAdvances(HDC dc, const std::wstring& text, double squeeze
     return advances;
 }
 
+// The designed background of the lists, white.
+constexpr vcl::TColor listWhite = 0xFFFFFF;
+
+BOOL CALLBACK forwardSysColorChange(HWND child, LPARAM)
+{
+    FORWARD_WM_SYSCOLORCHANGE(child, SendMessageW);
+    return TRUE;
+}
+
+bool highContrastOn()
+{
+    HIGHCONTRASTW highContrast {};
+    highContrast.cbSize = sizeof highContrast;
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof highContrast, &highContrast, 0)
+        && (highContrast.dwFlags & HCF_HIGHCONTRASTON);
+}
+
+// Relative luminance as WCAG counts it (sRGB channels made linear).
+double luminance(COLORREF color)
+{
+    const auto linear = [](BYTE channel) {
+        const double value = channel / 255.0;
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(GetRValue(color)) + 0.7152 * linear(GetGValue(color)) + 0.0722 * linear(GetBValue(color));
+}
+
+// A dark scheme: the lists' background darker than their text.
+bool darkScheme()
+{
+    return luminance(GetSysColor(COLOR_WINDOW)) < luminance(GetSysColor(COLOR_WINDOWTEXT));
+}
+
 } // namespace
 
 TForm1::TForm1()
     : TForm(ui::form, vcl::FormProc<TForm1>, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX)
-    , listColor(GetSysColor(COLOR_WINDOWTEXT))
+    , highContrast(highContrastOn())
 {
     Handle(); // the main window is made at once: its lists are filled below
 
@@ -175,6 +208,7 @@ LRESULT TForm1::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         HANDLE_MSG(hwnd, WM_CLOSE, OnClose);
         HANDLE_MSG(hwnd, WM_WININICHANGE, OnSettingChange);
         HANDLE_MSG(hwnd, WM_DRAWITEM, OnDrawItem);
+        HANDLE_MSG(hwnd, WM_SYSCOLORCHANGE, OnSysColorChange);
     case WM_DPICHANGED: {
         const LRESULT result = DefaultHandler(hwnd, message, wParam, lParam);
         FitHints();
@@ -203,15 +237,43 @@ void TForm1::OnTimer(HWND, UINT id)
         delejCas(static_cast<vcl::TSender>(id));
 }
 
-// A read-only edit asks for its colours as a static control does.
+// A read-only edit asks for its colours as a static control does. The
+// lists are in the system's colours, read now, so that they follow a change
+// of them; a chosen colour stands on the window colour in a light scheme,
+// and on the designed white in a dark one, where most of the seven colours
+// would be unreadable. In high contrast the chosen colour waits.
 HBRUSH TForm1::OnCtlColorStatic(HWND hwnd, HDC dc, HWND control, int)
 {
     if (control == Control(ui::idmInp) || control == Control(ui::idmOut)) {
-        SetTextColor(dc, listColor);
+        if (!chosenColor || highContrast) {
+            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+            SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+            return GetSysColorBrush(COLOR_WINDOW);
+        }
+        SetTextColor(dc, *chosenColor);
+        if (darkScheme()) {
+            SetBkColor(dc, listWhite);
+            return GetStockBrush(WHITE_BRUSH);
+        }
         SetBkColor(dc, GetSysColor(COLOR_WINDOW));
         return GetSysColorBrush(COLOR_WINDOW);
     }
     return FORWARD_WM_CTLCOLORSTATIC(hwnd, dc, control, DefWindowProcW);
+}
+
+// Common controls hear of new system colours from their window.
+void TForm1::OnSysColorChange(HWND hwnd)
+{
+    EnumChildWindows(hwnd, forwardSysColorChange, 0);
+    ColorsChanged();
+}
+
+// The lists are drawn again in the colours of the scheme now in force.
+void TForm1::ColorsChanged()
+{
+    highContrast = highContrastOn();
+    InvalidateRect(Control(ui::idmInp), nullptr, TRUE);
+    InvalidateRect(Control(ui::idmOut), nullptr, TRUE);
 }
 
 // Closing the main window ends the program, whatever else is open.
@@ -226,6 +288,8 @@ void TForm1::OnSettingChange(HWND hwnd, LPCTSTR section)
 {
     if (section && lstrcmpW(section, L"intl") == 0)
         vcl::GetLocaleFormatSettings();
+    else
+        ColorsChanged(); // high contrast turned on or off, among others
     FORWARD_WM_WININICHANGE(hwnd, section, DefWindowProcW);
 }
 
@@ -284,7 +348,7 @@ void TForm1::new_color(vcl::TSender)
         ItemIndex = -1; // CB_FINDSTRINGEXACT ignores case
     if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(itemColors)))
         return;
-    listColor = itemColors[ItemIndex];
+    chosenColor = itemColors[ItemIndex];
     InvalidateRect(Control(ui::idmInp), nullptr, TRUE);
     InvalidateRect(Control(ui::idmOut), nullptr, TRUE);
 }

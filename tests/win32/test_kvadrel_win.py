@@ -403,6 +403,80 @@ class ScaledRun(unittest.TestCase):
         self.assertFalse(any(row[-1] for row in ink), f"{text} at {dpi} dpi reaches the label's edge")
 
 
+def contrast(first, second):
+    """The contrast ratio of two colours as WCAG 2 counts it."""
+    def luminance(rgb):
+        linear = [c / 255 / 12.92 if c / 255 <= 0.03928 else ((c / 255 + 0.055) / 1.055) ** 2.4 for c in rgb]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+# The colours of the colour box's items, in item order.
+ITEM_COLOURS = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 128, 128), (128, 0, 128), (0, 0, 128)]
+WHITE = (255, 255, 255)
+
+
+class HighContrastRun(Run):
+    """Windows' high-contrast black scheme in the prefix's registry: the
+    lists start in the system colours, white on black; each chosen colour
+    is readable, 4.5:1 at least, or the designed colour on the designed
+    white. (Wine reports high contrast as off whatever the registry says,
+    so the dark-scheme rule is what shows here.)"""
+
+    SCHEME = {"Window": "0 0 0", "WindowText": "255 255 255", "ButtonFace": "0 0 0", "ButtonText": "255 255 255",
+              "Menu": "0 0 0", "MenuText": "255 255 255", "Highlight": "26 235 255", "HighlightText": "0 0 0",
+              "GrayText": "63 242 63", "Scrollbar": "0 0 0"}
+
+    @classmethod
+    def setUpClass(cls):
+        cls.k = Kvadrel(desktop, cls.LANG, [(r"HKCU\Control Panel\Colors", name, "REG_SZ", value)
+                                            for name, value in cls.SCHEME.items()])
+
+    def list_colours(self):
+        """Each list's background (its commonest pixel) and text (the pixel
+        farthest from it in contrast)."""
+        self.activate()  # the pointer off the lists
+        main = self.main()
+        found = []
+        for x, y, width, height in (INPUT_RECT, OUTPUT_RECT):
+            rows = hw.harness.screenshot(main["origin"][0] + x + 4, main["origin"][1] + y + 4, width - 8,
+                                         height - 8)
+            pixels = collections.Counter(pixel for row in rows for pixel in row)
+            background = pixels.most_common(1)[0][0]
+            text = max(pixels, key=lambda pixel: contrast(pixel, background))
+            found.append((background, text, pixels[text]))
+        return found
+
+    def test_1_lists_startInTheSystemColours(self):
+        for background, text, count in self.list_colours()[:1]:  # the output list has no numbers yet
+            self.assertEqual((background, text), ((0, 0, 0), WHITE))
+            self.assertGreater(count, 20)
+
+    def test_2_everyChosenColour_isReadable(self):
+        k = self.k
+        self.activate()
+        k.keys("alt+v")  # numbers in both lists
+        self.wait_for_output(ascending(k.lists()[0]), "the ordering")
+        measured = []
+        for index, colour in enumerate(ITEM_COLOURS):
+            with self.subTest(colour=COLOURS[index]):
+                self.activate()
+                k.click_control(self.main(), k.control(self.main(), "ComboBox"))
+                k.keys("Down")
+                wait_until(lambda: k.control(self.main(), "ComboBox")["selection"] == index, "the next colour")
+                k.keys("alt+b")
+                found = wait_until(lambda: (lambda f: all(text == colour for _, text, _ in f) and f)(
+                    self.list_colours()), f"{COLOURS[index]} in both lists")
+                for background, text, count in found:
+                    ratio = contrast(background, text)
+                    measured.append(round(ratio, 1))
+                    self.assertGreater(count, 20)
+                    self.assertTrue(ratio >= 4.5 or background == WHITE, f"{text} on {background}: {ratio:.1f}:1")
+        print(f"contrasts of the seven colours, input and output list: {measured}")
+
+
 # Storm keys: shortcuts, mnemonics, letters, digits and moving keys; not
 # Alt+K nor the letter k (Konec from the menu bar), nor Alt+F4.
 STORM_KEYS = (["ctrl+g", "ctrl+Insert", "shift+Insert", "F1", "F2", "Tab", "shift+Tab", "Return", "Escape",
