@@ -15,6 +15,7 @@
 #include <oleacc.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <utility>
@@ -82,17 +83,22 @@ double clockSqueeze(HDC dc, int width)
     while (length > 0 && text[length - 1] == L' ')
         --length;
     SIZE size {};
-    if (length <= 0 || !GetTextExtentPoint32W(dc, text, length, &size))
+    if (length <= 1 || !GetTextExtentPoint32W(dc, text, length, &size))
         return 0;
-    ABC last {}; // a negative C: the last letter's ink reaches past its advance
-    GetCharABCWidthsW(dc, text[length - 1], text[length - 1], &last);
-    const int inkEnd = size.cx - last.abcC;
-    return inkEnd > width - 1 ? static_cast<double>(inkEnd - (width - 1)) / length : 0;
+    // Any digit may come last: the one whose ink reaches furthest past
+    // (or nearest to) the end of its advance counts.
+    ABC digits[10] {};
+    GetCharABCWidthsW(dc, L'0', L'9', digits);
+    const int inkEnd = size.cx - std::min_element(std::begin(digits), std::end(digits), [](const ABC& a, const ABC& b) {
+        return a.abcC < b.abcC;
+    })->abcC;
+    // Every letter but the first moves left: the last by `length - 1` times the squeeze.
+    return inkEnd > width - 1 ? static_cast<double>(inkEnd - (width - 1)) / (length - 1) : 0;
 }
 
 // The advance of each letter of `text` in the DC's font, each letter
-// `squeeze` pixels closer to the one before than the font sets it (rounded
-// down, so that no letter ends further right than that).
+// `squeeze` pixels closer to the one before than the font sets it (its
+// place rounded down, so that no letter stands further right than that).
 std::vector<INT> closerAdvances(HDC dc, const std::wstring& text, double squeeze)
 {
     std::vector<INT> ends(text.size());

@@ -107,14 +107,19 @@ class Kvadrel:
 
     def windows(self):
         """The program's top-level windows, as peek.exe reads them."""
+        return self.windows_of()
+
+    def windows_of(self, *classes):
+        """The top-level windows of these classes (the program's forms if
+        none), as peek.exe reads them."""
         # Into a file, not a pipe: Wine's services that a Wine process
         # starts inherit its standard output and would hold a pipe open.
         # A start of Wine that fails now and then is tried again.
         for _ in range(3):
             with open(os.path.join(self.home, "peek.json"), "w+") as output, \
                     open(os.path.join(self.home, "peek.err"), "w+") as errors:
-                ran = subprocess.run([LOADER, os.path.abspath(PEEK)], env=self.env, cwd=self.home, stdout=output,
-                                     stderr=errors, timeout=harness.TIMEOUT)
+                ran = subprocess.run([LOADER, os.path.abspath(PEEK), *classes], env=self.env, cwd=self.home,
+                                     stdout=output, stderr=errors, timeout=harness.TIMEOUT)
                 output.seek(0)
                 errors.seek(0)
                 if ran.returncode == 0:

@@ -402,6 +402,16 @@ class ScaledRun(unittest.TestCase):
         # A digit cut at the label's edge leaves its strokes in the last column.
         self.assertFalse(any(row[-1] for row in ink), f"{text} at {dpi} dpi reaches the label's edge")
 
+        # The colour box's hint: wrapped to a width, in a font of this DPI
+        # (two lines at least, each taller than a 13-pixel line at 96 dpi).
+        combo = k.control(main, "ComboBox")
+        x, y, width, height = combo["rect"]
+        hw.xdotool("mousemove", str(main["origin"][0] + x + width // 4), str(main["origin"][1] + y + height // 2))
+        tip = wait_until(lambda: next((w for w in k.windows_of("tooltips_class32") if w["visible"]), None),
+                         "the colour box's hint")
+        self.assertLessEqual(tip["client"][0], scaled(250 + 20, dpi), "the hint's width")
+        self.assertGreaterEqual(tip["client"][1], scaled(2 * 13, dpi), "the hint's lines")
+
 
 def contrast(first, second):
     """The contrast ratio of two colours as WCAG 2 counts it."""
