@@ -516,7 +516,8 @@ class Storm(Run):
             self.k.click(self.main(), *FREE_SPOT["TForm1"])
             time.sleep(0.3)
             forms = self.k.forms()
-            return forms["TForm1"]["active"] and not forms["TForm2"]["visible"] and not forms["TForm3"]["visible"]
+            shown = [name for name in ("TForm2", "TForm3") if forms.get(name, {}).get("visible")]  # made once shown
+            return forms["TForm1"]["active"] and not shown
 
         wait_until(settled, "the main window alone and active", timeout=60)
 
