@@ -437,7 +437,8 @@ class HighContrastRun(Run):
 
     SCHEME = {"Window": "0 0 0", "WindowText": "255 255 255", "ButtonFace": "0 0 0", "ButtonText": "255 255 255",
               "Menu": "0 0 0", "MenuText": "255 255 255", "Highlight": "26 235 255", "HighlightText": "0 0 0",
-              "GrayText": "63 242 63", "Scrollbar": "0 0 0"}
+              "GrayText": "63 242 63", "Scrollbar": "0 0 0", "MenuBar": "0 0 0", "InfoWindow": "0 0 0",
+              "InfoText": "255 255 255"}
 
     @classmethod
     def setUpClass(cls):
