@@ -16,16 +16,14 @@ namespace ui = Ui::TForm2;
 }
 
 TForm2::TForm2()
-    : TForm(ui::form)
+    : TForm(ui::form, vcl::FormProc<TForm2>, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, vcl::Application->MainForm)
 {
-    Create(vcl::FormProc<TForm2>, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, vcl::Application->MainForm->Handle);
-
     // The help text shows the same address that the web command opens.
     std::wstring text = ui::Memo1.Text;
     const auto mark = text.find(L"%1");
     if (mark != std::wstring::npos)
         text.replace(mark, 2, vcl::Utf8ToUtf16(KVADREL_WEB_ADDRESS));
-    SetWindowTextW(Control(ui::idMemo1), text.c_str());
+    SetText(ui::idMemo1, text);
 }
 
 LRESULT TForm2::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
