@@ -10,6 +10,9 @@ tests."""
 FIRST_NUMBERS = ["10", "3", "334", "33", "355", "216", "536", "195", "699", "948"]
 FIRST_GENERATE = ["274", "443", "108", "697", "563", "41", "165", "814", "684", "763"]
 BLANK = [" "] * 10
+# The colour box's items, in order.
+COLOURS = ["C - černá", "H - hnědá", "Z - zelená", "O - olivová", "T - modro-zelená", "F - fialová",
+           "M - tmavě modrá"]
 
 # The help text's lines by number, but for the credit lines 1 to 4, which
 # name the authors and the web address.
