@@ -15,6 +15,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "system"))
 import harness  # noqa: E402  (the Linux system tests' X helpers)
@@ -28,6 +29,7 @@ TEMPLATE = os.environ.get("KVADREL_WINE_TEMPLATE", "build-windows-x64/wine-templ
 WEB_ADDRESS = os.environ.get("KVADREL_WEB_ADDRESS", "https://kvadrel.cz/")
 LOADER = {"x64": "/usr/lib/wine/wine64", "x86": "/usr/lib/wine/wine"}[ARCH]
 SERVER = "/usr/lib/wine/wineserver"
+PEEK_UNANSWERED = 75  # peek.exe's status when the program let a message wait 2 s
 FAKE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "system", "fake")
 
 
@@ -103,8 +105,12 @@ class Kvadrel:
         """The program's top-level windows, as peek.exe reads them."""
         # Into a file, not a pipe: Wine's services that a Wine process
         # starts inherit its standard output and would hold a pipe open.
-        # A start of Wine that fails now and then is tried again.
-        for _ in range(3):
+        # A start of Wine that fails now and then is tried again; a program
+        # slow to answer (on a busy machine) is asked again until the
+        # harness's bound, and past it counts as hung.
+        failures = 0
+        deadline = time.monotonic() + harness.TIMEOUT
+        while True:
             with open(os.path.join(self.home, "peek.json"), "w+") as output, \
                     open(os.path.join(self.home, "peek.err"), "w+") as errors:
                 ran = subprocess.run([LOADER, os.path.abspath(PEEK)], env=self.env, cwd=self.home, stdout=output,
@@ -113,9 +119,15 @@ class Kvadrel:
                 errors.seek(0)
                 if ran.returncode == 0:
                     return json.load(output)
+                if ran.returncode == PEEK_UNANSWERED:
+                    if time.monotonic() > deadline:
+                        raise AssertionError(f"kvadrel.exe has answered no message for {harness.TIMEOUT} s")
+                    continue
                 failure = f"peek.exe ended with status {ran.returncode}: {errors.read()[-1000:]}"
                 print(failure, file=sys.stderr)
-        raise AssertionError(failure)
+                failures += 1
+                if failures == 3:
+                    raise AssertionError(failure)
 
     def form(self, name):
         return self.forms().get(name) or {"visible": False, "controls": []}
