@@ -2,9 +2,9 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""What Kvadrel's lists must show, worked out from the input list's numbers
-independently of the program: shared by the Linux and the Windows system
-tests."""
+"""The main window's commands and what Kvadrel's lists must show, worked out
+from the input list's numbers independently of the program: shared by the
+Linux and the Windows system tests."""
 
 # The generator starts from the same state at every start.
 FIRST_NUMBERS = ["10", "3", "334", "33", "355", "216", "536", "195", "699", "948"]
@@ -52,3 +52,17 @@ def average(lines, separator):
 
 def maximum(lines):
     return [str(max(numbers(lines)))] + BLANK[1:]
+
+
+# The commands on the main window: (name, shortcut, mnemonic, button caption,
+# menu keys, expected output from the input list). Generate is checked
+# apart: it changes the input list and leaves the output list alone.
+COMMANDS = [
+    ("generate", "ctrl+g", "alt+g", "&Generuj", ("alt+a", "g"), None),
+    ("ascending", "ctrl+Insert", "alt+v", "&Vzestupně", ("alt+a", "v"), ascending),
+    ("descending", "shift+Insert", "alt+s", "&Sestupně", ("alt+a", "s"), descending),
+    ("average", None, "alt+p", "&Průměr", ("alt+a", "p"), lambda lines: average(lines, ",")),
+    ("maximum", None, "alt+m", "&Maximum", ("alt+a", "m"), maximum),
+]
+# The ways to give each command.
+WAYS = ["shortcut", "mnemonic", "menu", "click"]

@@ -22,35 +22,14 @@ import unittest
 import harness
 import storm
 from harness import Kvadrel, WEB_ADDRESS, wait_until
-from expected import (BLANK, FIRST_GENERATE, FIRST_NUMBERS, HELP_LINES, ascending, average, descending,
-                      maximum, numbers)
+from expected import (BLANK, COMMANDS, FIRST_GENERATE, FIRST_NUMBERS, HELP_LINES, WAYS, ascending, average,
+                      descending, maximum, numbers)
 
 PURPLE = (128, 0, 128)
 BLACK = (0, 0, 0)
 
-desktop = None
-
-
-def setUpModule():
-    global desktop
-    desktop = harness.desktop()
-
-
-def tearDownModule():
-    desktop.close()
-
-
-# The commands on the main window: (name, shortcut, mnemonic, button, menu keys,
-# expected output from the input list). Generate is checked apart: it changes
-# the input list and leaves the output list alone.
-COMMANDS = [
-    ("generate", "ctrl+g", "alt+g", "Generuj", ("alt+a", "g"), None),
-    ("ascending", "ctrl+Insert", "alt+v", "Vzestupně", ("alt+a", "v"), ascending),
-    ("descending", "shift+Insert", "alt+s", "Sestupně", ("alt+a", "s"), descending),
-    ("average", None, "alt+p", "Průměr", ("alt+a", "p"), lambda lines: average(lines, ",")),
-    ("maximum", None, "alt+m", "Maximum", ("alt+a", "m"), maximum),
-]
-WAYS = ["shortcut", "mnemonic", "click", "menu"]
+desktop = harness.ModuleDesktop(harness.desktop)
+setUpModule, tearDownModule = desktop.start, desktop.close
 
 
 class Run(unittest.TestCase):
@@ -143,14 +122,14 @@ class CzechRun(Run):
         k = self.k
         generated = 0
         for way in WAYS:
-            for name, shortcut, mnemonic, button, menu, expected in COMMANDS:
+            for name, shortcut, mnemonic, caption, menu, expected in COMMANDS:
                 if way == "shortcut" and not shortcut:
                     continue
                 with self.subTest(command=name, way=way):
                     inputs, outputs = k.inputs(), k.outputs()
                     k.focus()
                     if way == "click":
-                        k.click(k.button(button))
+                        k.click(k.button(caption.replace("&", "")))
                     else:
                         k.keys(*{"shortcut": [shortcut], "mnemonic": [mnemonic], "menu": menu}[way])
                     if name == "generate":

@@ -68,7 +68,7 @@ def lines(text):
     return found[:-1] if len(found) > 1 and found[-1] == "" else found
 
 
-class Kvadrel:
+class Kvadrel(harness.ProgramRun):
     """One run of kvadrel.exe under a LANG, in a prefix of its own, with a
     fake xdg-open first on PATH (Wine's winebrowser hands addresses to it)."""
 
@@ -147,13 +147,6 @@ class Kvadrel:
         return (lines(self.control(main, "Edit", rect=[8, 8, 153, 217])["text"]),
                 lines(self.control(main, "Edit", rect=[252, 8, 153, 217])["text"]))
 
-    def web_calls(self):
-        try:
-            with open(self.web_log) as log:
-                return [line.rstrip("\n").split("\t")[1:] for line in log]
-        except FileNotFoundError:
-            return []
-
     @staticmethod
     def x_window(title):
         found = harness.visible_windows(title)
@@ -188,12 +181,6 @@ class Kvadrel:
     @staticmethod
     def keys(*keys):
         xdotool("key", "--delay", "30", *keys)
-
-    def wait_for_exit(self):
-        try:
-            return self.process.wait(harness.TIMEOUT)
-        finally:
-            self.close()
 
     def close(self):
         if self.process.poll() is None:

@@ -17,8 +17,8 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 import harness_win as hw  # noqa: E402
 from harness_win import Kvadrel, WEB_ADDRESS, lines, wait_until  # noqa: E402
 import storm  # noqa: E402
-from expected import (BLANK, COLOURS, FIRST_GENERATE, FIRST_NUMBERS, HELP_LINES, ascending, average,  # noqa: E402
-                      descending, maximum)
+from expected import (BLANK, COLOURS, COMMANDS, FIRST_GENERATE, FIRST_NUMBERS, HELP_LINES, WAYS,  # noqa: E402
+                      ascending, average, descending, maximum)
 
 PURPLE = (128, 0, 128)
 INPUT_RECT, OUTPUT_RECT = [8, 8, 153, 217], [252, 8, 153, 217]
@@ -31,30 +31,8 @@ WS_VSCROLL, WS_HSCROLL, WS_TABSTOP = 0x200000, 0x100000, 0x10000
 ES_MULTILINE, ES_READONLY = 0x4, 0x800
 BS_DEFPUSHBUTTON, SS_CENTER = 0x1, 0x1
 
-desktop = None
-
-
-def setUpModule():
-    global desktop
-    desktop = hw.Desktop()
-
-
-def tearDownModule():
-    desktop.close()
-
-
-# The main window's commands: (name, shortcut, mnemonic, menu keys, expected
-# output from the input list). Generate changes the input list instead.
-COMMANDS = [
-    ("generate", "ctrl+g", "alt+g", ("alt+a", "g"), None),
-    ("ascending", "ctrl+Insert", "alt+v", ("alt+a", "v"), ascending),
-    ("descending", "shift+Insert", "alt+s", ("alt+a", "s"), descending),
-    ("average", None, "alt+p", ("alt+a", "p"), lambda lines_: average(lines_, ",")),
-    ("maximum", None, "alt+m", ("alt+a", "m"), maximum),
-]
-WAYS = ["shortcut", "mnemonic", "menu", "click"]
-BUTTONS = {"generate": "&Generuj", "ascending": "&Vzestupně", "descending": "&Sestupně", "average": "&Průměr",
-           "maximum": "&Maximum"}
+desktop = hw.harness.ModuleDesktop(hw.Desktop)
+setUpModule, tearDownModule = desktop.start, desktop.close
 
 
 def time_texts(lang, start, end):
@@ -180,14 +158,14 @@ class CzechRun(Run):
         k = self.k
         generated = 0
         for way in WAYS:
-            for name, shortcut, mnemonic, menu, expected in COMMANDS:
+            for name, shortcut, mnemonic, caption, menu, expected in COMMANDS:
                 if way == "shortcut" and not shortcut:
                     continue
                 with self.subTest(command=name, way=way):
                     inputs, outputs = k.lists()
                     self.activate()
                     if way == "click":
-                        k.click_control(self.main(), k.control(self.main(), "Button", BUTTONS[name]))
+                        k.click_control(self.main(), k.control(self.main(), "Button", caption))
                     else:
                         k.keys(*{"shortcut": [shortcut], "mnemonic": [mnemonic], "menu": menu}[way])
                     if name == "generate":
