@@ -65,15 +65,20 @@ LRESULT ask(HWND window, UINT message, WPARAM w = 0, LPARAM l = 0)
     return static_cast<LRESULT>(result);
 }
 
+// The text in one message, into a buffer with room to spare: asked for its
+// length first, a list that the program rewrites in between came out cut.
 std::wstring text(HWND window)
 {
-    const LRESULT length = ask(window, WM_GETTEXTLENGTH);
-    if (length <= 0)
-        return {};
-    std::wstring buffer(length + 1, L'\0');
-    const LRESULT got = ask(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(buffer.data()));
-    buffer.resize(got > 0 ? got : 0);
-    return buffer;
+    for (std::size_t size = 256;; size *= 4) {
+        std::wstring buffer(size, L'\0');
+        const LRESULT got = ask(window, WM_GETTEXT, size, reinterpret_cast<LPARAM>(buffer.data()));
+        if (got < 0)
+            return {};
+        if (static_cast<std::size_t>(got) < size - 1) {
+            buffer.resize(static_cast<std::size_t>(got));
+            return buffer;
+        }
+    }
 }
 
 std::wstring className(HWND window)
