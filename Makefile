@@ -3,6 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # make run   installs what is missing, builds and starts Kvadrel
+# make lint  installs what is missing and runs the quick checks before the
+#            tests: clang-format, clang-tidy, shellcheck, pyflakes (scripts/lint)
 # make test  installs what is missing, builds and runs every test: Linux,
 #            sanitizer, then the Windows builds under Wine (32-bit: skipped
 #            where no 32-bit Wine runs)
@@ -17,7 +19,7 @@
 #            start-up (about 13 minutes; SOAK=1 adds the soak, about 15 minutes
 #            more), then the Windows build under Wine against a bare Win32
 #            window (about 2 minutes; `make bench-windows` runs this part alone)
-.PHONY: all deps configure build sanitize run test clean package screenshots bench bench-windows windows
+.PHONY: all deps configure build sanitize run lint test clean package screenshots bench bench-windows windows
 
 all: build
 
@@ -34,6 +36,9 @@ run: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	    echo "make run: no display (DISPLAY or WAYLAND_DISPLAY) to show Kvadrel on" >&2; exit 1; fi
 	./build/kvadrel
+
+lint: deps
+	@scripts/lint
 
 # The unit and window tests once more in the AddressSanitizer/LeakSanitizer/
 # UBSan build (build-sanitize/); any report fails them.

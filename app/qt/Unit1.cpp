@@ -57,8 +57,11 @@ TForm1::TForm1()
         { ui.Button5, &TForm1::Max },
         { ui.Button4, &TForm1::new_color },
     };
+    // Each binding captured by a name of its own: clang 14 (clang-tidy) cannot
+    // capture a structured binding.
     for (const auto& [button, handler] : buttons)
-        connect(button, &QPushButton::clicked, this, [this, button, handler] { (this->*handler)(button); });
+        connect(button, &QPushButton::clicked, this,
+            [this, sender = button, handler = handler] { (this->*handler)(sender); });
 
     const std::pair<QAction*, Handler> items[] = {
         { ui.Generuj1, &TForm1::Generuj },
@@ -71,7 +74,8 @@ TForm1::TForm1()
         { ui.Web1, &TForm1::WebShow },
     };
     for (const auto& [item, handler] : items)
-        connect(item, &QAction::triggered, this, [this, item, handler] { (this->*handler)(item); });
+        connect(
+            item, &QAction::triggered, this, [this, sender = item, handler = handler] { (this->*handler)(sender); });
 
     // The colour box starts with a text that is none of its items.
     ui.sColor->setCurrentIndex(-1);

@@ -23,11 +23,8 @@ TForm2::TForm2()
     // The help text shows the same address that the web command opens, in
     // place of the description's %1; the rest of the text stays as it is.
     // One edit block, so that the hidden window lays out nothing here.
-    if (const int placeholder = ui.Memo1->toPlainText().indexOf(u"%1"); placeholder >= 0) {
-        QTextCursor address(ui.Memo1->document());
+    if (QTextCursor address = ui.Memo1->document()->find(QStringLiteral("%1")); !address.isNull()) {
         address.beginEditBlock();
-        address.setPosition(placeholder);
-        address.setPosition(placeholder + 2, QTextCursor::KeepAnchor);
         address.insertText(QStringLiteral(KVADREL_WEB_ADDRESS));
         address.endEditBlock();
     }
