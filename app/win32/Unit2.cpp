@@ -4,6 +4,7 @@
 
 #include "Unit2.h"
 
+#include "Commands.h"
 #include "SysUtilsWindows.h"
 #include "Unit1.h"
 
@@ -21,10 +22,7 @@ TForm2::TForm2()
     Create(vcl::FormProc<TForm2>, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, vcl::Application->MainForm->Handle);
 
     // The help text shows the same address that the web command opens.
-    std::wstring text = ui::Memo1.Text;
-    const auto mark = text.find(L"%1");
-    if (mark != std::wstring::npos)
-        text.replace(mark, 2, vcl::Utf8ToUtf16(KVADREL_WEB_ADDRESS));
+    const std::wstring text = vcl::Utf8ToUtf16(workbench::HelpText(vcl::Utf16ToUtf8(ui::Memo1.Text)));
     SetWindowTextW(Control(ui::idMemo1), text.c_str());
 }
 
