@@ -12,12 +12,16 @@
 #                    build-windows-x64/kvadrel.exe, build-windows-x86/kvadrel.exe,
 #                    and packs each as a zip and an installer, copied here:
 #                    kvadrel-VERSION-win64.zip, kvadrel-VERSION-win64-setup.exe (and win32)
+# make web          builds the browser version: the static site folder
+#                    build-web/site/ (serve it from any path of any web server)
+#                    and kvadrel-VERSION-web.zip of it, copied here
+# make run-web      builds it and serves it on 127.0.0.1 (Python's http.server)
 # make bench builds in release mode and measures Kvadrel against a bare Qt
 #            window, and its instructions to the first map against a hand-written
 #            start-up (about 13 minutes; SOAK=1 adds the soak, about 15 minutes
 #            more), then the Windows build under Wine against a bare Win32
 #            window (about 2 minutes; `make bench-windows` runs this part alone)
-.PHONY: all deps configure build sanitize run test clean package screenshots bench bench-windows windows
+.PHONY: all deps configure build sanitize run test clean package screenshots bench bench-windows windows web run-web
 
 all: build
 
@@ -48,6 +52,8 @@ test: build sanitize
 	ctest --preset windows-x64
 	@tests/win32/wine-run x86 build-windows-x86/wine-template --check | sed 's/^SKIPPED:/32-bit Windows tests skipped:/'
 	ctest --preset windows-x86
+	@$(MAKE) --no-print-directory web
+	ctest --preset web
 
 package: deps
 	@cmake --preset release >/dev/null
@@ -67,6 +73,19 @@ windows: deps
 	@cmake --build --preset windows-x86 --target package
 	@cp build-windows-x64/kvadrel-*-win64* build-windows-x86/kvadrel-*-win32* .
 	@ls kvadrel-*-win64* kvadrel-*-win32*
+
+# Debian's emscripten needs node-acorn, which a node from elsewhere does not
+# find by itself (the preset sets NODE_PATH).
+web: deps
+	@cmake --preset web >/dev/null
+	@cmake --build --preset web -j 2
+	@rm -f kvadrel-*-web.zip
+	@cp build-web/kvadrel-*-web.zip .
+	@ls build-web/site/index.html kvadrel-*-web.zip
+
+run-web: web
+	@port=$${PORT:-8080}; echo "Kvadrel: http://127.0.0.1:$$port/ (Ctrl+C ends the server)"; \
+	    exec /usr/bin/python3 -m http.server "$$port" --bind 127.0.0.1 --directory build-web/site
 
 screenshots: build windows
 	scripts/screenshots build/kvadrel docs/screenshots
@@ -90,4 +109,4 @@ bench-windows: windows
 
 clean:
 	rm -rf build build-release build-sanitize build-bench build-windows-x64 build-windows-x86 \
-	    build-bench-windows-x64
+	    build-bench-windows-x64 build-web
