@@ -136,7 +136,9 @@ class Form:
         if cls == "QPlainTextEdit":
             wrap = ' wrap="off"' if text_of(w, "lineWrapMode") == "QPlainTextEdit::NoWrap" else ""
             tabindex = "" if n in [t.text for t in self.root.findall("tabstops/tabstop")] else ' tabindex="-1"'
-            return '<textarea %s readonly aria-label="%s" spellcheck="false"%s%s>%s</textarea>' % (
+            # autocomplete off: a browser that restores form fields on reload
+            # would hand the lists their old lines.
+            return '<textarea %s readonly aria-label="%s" spellcheck="false" autocomplete="off"%s%s>%s</textarea>' % (
                 common, attr(label), wrap, tabindex, html.escape(text_of(w, "plainText")))
         if cls == "QLabel":
             text = html.escape(text_of(w, "text"))
@@ -203,7 +205,9 @@ class Form:
         controls = "\n".join("  " + self.control(w) for w in self.ordered())
         client = '<div class="client">\n%s\n</div>' % controls
         if self.main:
-            return '<div id="%s" class="window main">\n%s\n%s\n</div>' % (self.name, self.menubar(), client)
+            # The main window is the page's main landmark, its title the heading.
+            return '<main id="%s" class="window main" aria-labelledby="%s-title">\n<h1 id="%s-title" class="title">%s</h1>\n%s\n%s\n</main>' % (
+                self.name, self.name, self.name, html.escape(self.title), self.menubar(), client)
         title = ('<div class="caption"><span id="%s-caption">%s</span>'
                  '<button type="button" class="close" data-name="close" tabindex="-1" aria-label="Zavřít">'
                  '×</button></div>') % (self.name, html.escape(self.title))
