@@ -7,7 +7,8 @@
 #            sanitizer, then the Windows builds under Wine (32-bit: skipped
 #            where no 32-bit Wine runs)
 # make package       builds the release and the Debian package kvadrel_VERSION_ARCH.deb
-# make screenshots   draws the pictures in docs/screenshots/ on a private Xvfb
+# make screenshots   draws the pictures in docs/screenshots/ on a private Xvfb,
+#                    the browser's in headless Chromium
 # make windows      cross-builds the Windows program, 64-bit and 32-bit:
 #                    build-windows-x64/kvadrel.exe, build-windows-x86/kvadrel.exe,
 #                    and packs each as a zip and an installer, copied here:
@@ -87,9 +88,10 @@ run-web: web
 	@port=$${PORT:-8080}; echo "Kvadrel: http://127.0.0.1:$$port/ (Ctrl+C ends the server)"; \
 	    exec /usr/bin/python3 -m http.server "$$port" --bind 127.0.0.1 --directory build-web/site
 
-screenshots: build windows
+screenshots: build windows web
 	scripts/screenshots build/kvadrel docs/screenshots
 	scripts/screenshots-windows build-windows-x64/kvadrel.exe docs/screenshots
+	node scripts/screenshots-web.mjs build-web/site docs/screenshots
 
 bench:
 	@scripts/install-deps --bench
