@@ -251,6 +251,16 @@ async function commonCases(browser, url, language, separator) {
     assert.equal(await page.$eval('#TForm1-Akce1-menu', (e) => e.hidden), true, 'the menu closed');
     await keys(page, 'Alt+KeyA', 'Escape', 'Escape');
     assert.equal(await page.$eval('#TForm1-Akce1-menu', (e) => e.hidden), true, 'Esc closed the menu');
+    // Alt alone enters the menu bar and leaves it again; F10 as well
+    await page.focus('#TForm1-Button2');
+    await keys(page, 'Alt');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm1-Akce1');
+    await keys(page, 'ArrowRight');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm1-Konec1');
+    await keys(page, 'Alt');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm1-Button2');
+    await keys(page, 'F10', 'Escape');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm1-Button2');
     await page.click('#TForm1-Button2');
     await keys(page, 'Alt+KeyP');
     await waitForOutput(page, average, 'Alt+P');

@@ -30,7 +30,7 @@ var Module = {
 
     // The menu bar (WAI-ARIA menubar pattern).
     const menubar = () => $('[role="menubar"]');
-    const topItems = () => $$(':scope > li > [role="menuitem"]', menubar());
+    const topItems = () => $$(':scope > li > [role="menuitem"], :scope > li[role="menuitem"]', menubar());
     const submenu = (item) => item && document.getElementById(item.id + '-menu');
     let menuReturn = null; // what had the focus before the menu bar took it
 
@@ -194,14 +194,16 @@ var Module = {
                 return;
             }
         }
-        if ((event.key === 'F10' || event.key === 'Alt') && !event.ctrlKey && !event.shiftKey) {
-            if (event.key === 'F10' || !event.repeat) {
-                event.preventDefault();
-                if (menubar().contains(document.activeElement))
-                    leaveMenubar();
-                else if (event.key === 'F10')
-                    enterMenubar(topItems()[0]);
-            }
+        if (event.key === 'Alt') {
+            event.preventDefault(); // its release enters or leaves the menu bar
+            return;
+        }
+        if (event.key === 'F10' && !event.ctrlKey && !event.shiftKey && !event.altKey) {
+            event.preventDefault();
+            if (menubar().contains(document.activeElement))
+                leaveMenubar();
+            else
+                enterMenubar(topItems()[0]);
             return;
         }
         if (inHelp && (event.key === 'Escape' || (event.key === 'Enter' && event.target.tagName !== 'BUTTON'))) {
