@@ -21,8 +21,10 @@
 #            window, and its instructions to the first map against a hand-written
 #            start-up (about 13 minutes; SOAK=1 adds the soak, about 15 minutes
 #            more), then the Windows build under Wine against a bare Win32
-#            window (about 2 minutes; `make bench-windows` runs this part alone)
-.PHONY: all deps configure build sanitize run test clean package screenshots bench bench-windows windows web run-web
+#            window (about 2 minutes; `make bench-windows` runs this part alone),
+#            then the browser build against a bare page in headless Chromium
+#            (about 3 minutes; `make bench-web`)
+.PHONY: all deps configure build sanitize run test clean package screenshots bench bench-windows bench-web windows web run-web
 
 all: build
 
@@ -101,6 +103,12 @@ bench:
 	@cmake --build build-bench -j 2 >/dev/null
 	/usr/bin/python3 bench/bench.py $(if $(SOAK),--soak)
 	@$(MAKE) --no-print-directory bench-windows
+	@$(MAKE) --no-print-directory bench-web
+
+# The browser part: the page against a bare hand-written one (bench/web/) in
+# headless Chromium (about 3 minutes).
+bench-web: web
+	node bench/bench_web.mjs build-web/site
 
 # The Windows part: kvadrel.exe and a bare Win32 window, cross-built with the
 # Windows build's compiler, under wine64.

@@ -7,9 +7,17 @@
 // default locale follows LANG.
 #include "SysUtils.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
 #include <cstdio>
+
+// The local time of day in seconds, in one call: the clock asks ten times a
+// second.
+EM_JS(int, kvadrelSecondsOfDay, (), {
+    const now = new Date();
+    return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds();
+});
 
 namespace vcl {
 
@@ -51,8 +59,8 @@ void GetLocaleFormatSettings()
 
 TDateTime Time()
 {
-    const val now = val::global("Date").new_();
-    return EncodeTime(now.call<int>("getHours"), now.call<int>("getMinutes"), now.call<int>("getSeconds"));
+    const int seconds = kvadrelSecondsOfDay();
+    return EncodeTime(seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 std::string TimeToStr(TDateTime time)
@@ -61,9 +69,12 @@ std::string TimeToStr(TDateTime time)
     int minute = 0;
     int second = 0;
     DecodeTime(time, hour, minute, second);
-    val options = val::object();
-    options.set("timeStyle", std::string("medium")); // the long time format, without a time zone
-    const val format = val::global("Intl")["DateTimeFormat"].new_(language(), options);
+    // Made once: the clock asks ten times a second.
+    static const val format = [] {
+        val options = val::object();
+        options.set("timeStyle", std::string("medium")); // the long time format, without a time zone
+        return val::global("Intl")["DateTimeFormat"].new_(language(), options);
+    }();
     return format.call<std::string>("format", val::global("Date").new_(2000, 0, 1, hour, minute, second));
 }
 

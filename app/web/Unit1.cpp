@@ -74,9 +74,15 @@ void TForm1::OnCommand(vcl::TSender Sender)
 
 void TForm1::delejCas(vcl::TSender)
 {
-    const std::string time = vcl::TimeToStr(vcl::Time());
+    // The text changes once a second: nine ticks in ten format nothing and
+    // write nothing to the page.
+    const vcl::TDateTime now = vcl::Time();
+    if (now == shownAt)
+        return;
+    shownAt = now;
+    const std::string time = vcl::TimeToStr(now);
     if (time == shownTime)
-        return; // one write to the page a second, not ten
+        return;
     emscripten::val clock = Control("lTime");
     clock.set("textContent", time);
     // The clock's name is "Čas"; screen readers read the time as its

@@ -31,6 +31,7 @@ public:
 
 private:
     std::unique_ptr<vcl::TTimer> Timer1;
+    vcl::TDateTime shownAt = -1; // the time of day the clock last showed
     std::string shownTime;
 };
 

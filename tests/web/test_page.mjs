@@ -352,7 +352,8 @@ async function czechOnly(browser, url) {
         assert.equal(await visible(page, 'TForm2'), false);
         assert.equal(await page.$eval('#TForm1', (e) => e.hidden), true);
         assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Spustit znovu');
-        await page.click('#ended a');
+        // the old page has data-running too: wait for the new one
+        await Promise.all([page.waitForNavigation(), page.click('#ended a')]);
         await page.waitForSelector('html[data-running]');
         assert.deepEqual(await inputs(page), expected.first, 'a new start');
     }
