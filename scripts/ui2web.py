@@ -178,11 +178,11 @@ class Form:
         actions = {a.get("name"): a for a in self.form.findall("action")}
         menus = {m.get("name"): m for m in menubar.findall("widget[@class='QMenu']")}
 
-        def item(name, top):
+        def item(name):
             if name in menus:
                 m = menus[name]
                 markup, letter = caption(text_of(m, "title"))
-                entries = "".join(item(a.get("name"), False) for a in m.findall("addaction"))
+                entries = "".join(item(a.get("name")) for a in m.findall("addaction"))
                 return ('<li role="none"><div role="menuitem" tabindex="-1" id="%s" data-name="%s" '
                         'data-mnemonic="%s" aria-haspopup="menu" aria-expanded="false">%s</div>'
                         '<ul role="menu" id="%s-menu" aria-label="%s" hidden>%s</ul></li>') % (
@@ -192,13 +192,13 @@ class Form:
                 return '<li role="separator"></li>'
             markup, letter = caption(text_of(a, "text"))
             shortcut = text_of(a, "shortcut")
-            keys = ' data-shortcut="%s" aria-keyshortcuts="%s"' % (shortcut, shortcut.replace("Ins", "Insert")) \
+            keys = ' data-shortcut="%s" aria-keyshortcuts="%s"' % (shortcut, shortcut.replace("Ctrl", "Control").replace("Ins", "Insert")) \
                 if shortcut else ""
             shown = '<span class="shortcut" aria-hidden="true">%s</span>' % shortcut if shortcut else ""
             return ('<li role="menuitem" tabindex="-1" id="%s" data-name="%s" data-mnemonic="%s"%s>'
                     '<span>%s</span>%s</li>') % (self.id(name), name, letter, keys, markup, shown)
 
-        entries = "".join(item(a.get("name"), True) for a in menubar.findall("addaction"))
+        entries = "".join(item(a.get("name")) for a in menubar.findall("addaction"))
         return '<ul role="menubar" id="%s" aria-label="Nabídka">%s</ul>' % (self.id(menubar.get("name")), entries)
 
     def markup(self):
@@ -211,8 +211,7 @@ class Form:
         title = ('<div class="caption"><span id="%s-caption">%s</span>'
                  '<button type="button" class="close" data-name="close" tabindex="-1" aria-label="Zavřít">'
                  '×</button></div>') % (self.name, html.escape(self.title))
-        modal = any(w.get("class") == "QPushButton" for w in self.widgets) is False
-        if modal:
+        if not any(w.get("class") == "QPushButton" for w in self.widgets):
             # A window with nothing to press is the modal one (Maximum).
             return '<dialog id="%s" class="window" aria-labelledby="%s-caption">\n%s\n%s\n</dialog>' % (
                 self.name, self.name, title, client)
