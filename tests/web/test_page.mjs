@@ -387,20 +387,31 @@ async function storm(browser, url) {
         ' ', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Backspace', 'Alt+KeyG', 'Alt+KeyV', 'Alt+KeyS',
         'Alt+KeyP', 'Alt+KeyM', 'Alt+KeyB', 'Alt+KeyA', 'Alt+KeyN', 'Alt+KeyZ', 'Alt+KeyK', 'KeyA', 'KeyK', 'Digit1', 'KeyZ'];
     let { page, problems } = await open(browser, url);
-    let ends = 0;
+    const allProblems = [];
+    let ends = 0, closed = 0;
     for (let i = 0; i < 600; ++i) {
-        if (random() < 0.2) {
-            const box = await page.$eval('#desktop', (e) => { const r = e.getBoundingClientRect(); return [r.width, r.height]; });
-            await page.mouse.click(Math.floor(random() * Math.min(box[0], 640)), Math.floor(random() * 280));
-        } else
-            await keys(page, pick(stormKeys));
-        if (await page.$eval('#ended', (e) => !e.hidden)) {
+        try {
+            if (random() < 0.2)
+                await page.mouse.click(Math.floor(random() * 430), Math.floor(random() * 280));
+            else
+                await keys(page, pick(stormKeys));
+        } catch (error) {
+            if (!page.isClosed())
+                throw error;
+        }
+        // Konec: where the browser let it close the tab, a new tab; else a new start
+        if (page.isClosed()) {
+            closed += 1;
+            allProblems.push(...problems);
+            ({ page, problems } = await open(browser, url));
+        } else if (await page.$eval('#ended', (e) => !e.hidden)) {
             ends += 1;
             await page.reload();
             await page.waitForSelector('html[data-running]');
         }
     }
-    console.log(`storm: Konec ended the program ${ends} times`);
+    problems.push(...allProblems);
+    console.log(`storm: Konec ended the program ${ends + closed} times (${closed} with the tab closed)`);
     await page.evaluate(() => document.querySelector('dialog[open]')?.close());
     const ins = await inputs(page), outs = await outputs(page);
     assert.equal(ins.length, 10);
