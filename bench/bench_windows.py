@@ -192,15 +192,25 @@ def write_section(args, lines, verdicts, started, load_before, load_after):
         "- Tried one at a time on top of that and not kept, 10 launches each (CPU time to the map, "
         "Kvadrel against the bare window): no tooltip control 92.2 against 61.9 ms; the stock GUI font "
         "instead of the designed fonts 95.8 against 62.8; no window icon 92.1 against 64.9; the help "
-        "and maximum windows not created at start 73.3 against 51.3. Only the last moves the figure "
-        "noticeably, and the program creates all three windows at start by design (the system tests "
-        "check that they are there).",
+        "and maximum windows not created at start 73.3 against 51.3. Only the last moved the figure "
+        "noticeably.",
+        "- The help and Maximum windows' native windows and controls are now made when first needed "
+        "(shown, or their handle asked for: `TForm::Handle`); the three form objects still exist from "
+        "the start, and texts set before (the help text, the maximum) wait in the form. Measured on "
+        "14 December 2026 with this script, 20 launches of each, the build before and the build after "
+        "twice each, one after the other, on a machine busy with other builds (load average 5 to 12 on "
+        "its 2 cores, which triples both programs' CPU times): CPU time to the map before 273.6 against "
+        "217.5 ms (1.26) and 251.0 against 206.1 (1.22); after 229.2 against 209.4 (1.09) and 241.4 "
+        "against 219.2 (1.10). Peak memory 0.99 and 1.02 before, 1.02 and 1.00 after.",
         "",
-        "The start-up goal stays missed: the program's CPU time to its window mapped is about 35 ms "
-        "above the bare window's, of which creating the two hidden windows with their controls looks "
-        "the largest part; the wall-clock figure varies from one launch to the next by more than the "
-        "difference (launches of both programs fall from about 200 and 110 ms to about 60 and 55 ms "
-        "when the machine is quiet), so it says little on this shared machine. The memory goal is met.",
+        "The start-up goal stays missed, by less: Kvadrel's CPU time to its window mapped went from "
+        "about 1.24 to about 1.10 times the bare window's in the same conditions; the runs above were "
+        "taken under a load that the goal's figures were not set for, and the quiet machine's figure "
+        "(1.53 before, in the run of 12:13 UTC) could not be taken again the same day. What is left is "
+        "the main window's own work before its map (the designed fonts, the tooltip, the ten numbers "
+        "put into the lists, the layout at the window's DPI), none of which stood out when tried alone. "
+        "The wall-clock figure varies from one launch to the next by more than the difference on this "
+        "shared machine. The memory goal is met.",
         "",
         "How it is measured:",
         "",

@@ -99,11 +99,13 @@ def control_style(widget):
         kind = "CBS_DROPDOWN | CBS_AUTOHSCROLL" if text_of(widget, "editable") == "true" else "CBS_DROPDOWNLIST"
         return "L\"COMBOBOX\"", kind + " | WS_VSCROLL", "0"
     if cls == "QPlainTextEdit":
-        style = ["ES_MULTILINE"]
+        # ES_AUTOVSCROLL even without a scroll bar: an edit without it
+        # refuses every line beyond its height.
+        style = ["ES_MULTILINE", "ES_AUTOVSCROLL"]
         if text_of(widget, "readOnly") == "true":
             style.append("ES_READONLY")
         if text_of(widget, "verticalScrollBarPolicy") != "Qt::ScrollBarAlwaysOff":
-            style += ["WS_VSCROLL", "ES_AUTOVSCROLL"]
+            style.append("WS_VSCROLL")
         if text_of(widget, "lineWrapMode") == "QPlainTextEdit::NoWrap":
             style.append("ES_AUTOHSCROLL")
         return "L\"EDIT\"", " | ".join(style), "WS_EX_CLIENTEDGE"

@@ -9,6 +9,7 @@
 #include "Forms.h"
 #include "ui_Unit1.h"
 
+#include <optional>
 #include <string>
 
 class TForm1 : public vcl::TForm {
@@ -35,12 +36,18 @@ private:
     HBRUSH OnCtlColorStatic(HWND hwnd, HDC dc, HWND control, int type);
     void OnClose(HWND hwnd);
     void OnSettingChange(HWND hwnd, LPCTSTR section);
+    void OnDrawItem(HWND hwnd, const DRAWITEMSTRUCT* item);
+    void OnSysColorChange(HWND hwnd);
+    void ColorsChanged();
 
     void AddHint(HWND control, const wchar_t* hint);
+    void FitHints();
 
-    vcl::TColor listColor; // the text colour of both lists
+    std::optional<vcl::TColor> chosenColor; // the lists' text colour, once one is chosen
+    bool highContrast; // the system's colours only
     std::wstring shownTime;
     HWND hints = nullptr; // the tooltip window, owned by this window
+    vcl::TFontHandle hintFont;
 };
 
 extern TForm1* Form1;

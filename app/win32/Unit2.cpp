@@ -17,13 +17,10 @@ namespace ui = Ui::TForm2;
 }
 
 TForm2::TForm2()
-    : TForm(ui::form)
+    : TForm(ui::form, vcl::FormProc<TForm2>, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, vcl::Application->MainForm)
 {
-    Create(vcl::FormProc<TForm2>, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, vcl::Application->MainForm->Handle);
-
     // The help text shows the same address that the web command opens.
-    const std::wstring text = vcl::Utf8ToUtf16(workbench::HelpText(vcl::Utf16ToUtf8(ui::Memo1.Text)));
-    SetWindowTextW(Control(ui::idMemo1), text.c_str());
+    SetText(ui::idMemo1, vcl::Utf8ToUtf16(workbench::HelpText(vcl::Utf16ToUtf8(ui::Memo1.Text))));
 }
 
 LRESULT TForm2::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -13,9 +13,8 @@ namespace ui = Ui::TForm3;
 }
 
 TForm3::TForm3()
-    : TForm(ui::form)
+    : TForm(ui::form, vcl::FormProc<TForm3>, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, vcl::Application->MainForm)
 {
-    Create(vcl::FormProc<TForm3>, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, vcl::Application->MainForm->Handle);
 }
 
 LRESULT TForm3::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

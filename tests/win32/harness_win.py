@@ -68,9 +68,11 @@ def lines(text):
 
 class Kvadrel:
     """One run of kvadrel.exe under a LANG, in a prefix of its own, with a
-    fake xdg-open first on PATH (Wine's winebrowser hands addresses to it)."""
+    fake xdg-open first on PATH (Wine's winebrowser hands addresses to it).
+    `settings`: (key, name, type, value) of the user's registry, set in the
+    prefix before the program starts (as `reg add` takes them)."""
 
-    def __init__(self, desktop, lang):
+    def __init__(self, desktop, lang, settings=()):
         self.desktop = desktop
         self.home = tempfile.mkdtemp(dir=desktop.tmp)
         self.web_log = os.path.join(self.home, "xdg-open.log")
@@ -82,6 +84,10 @@ class Kvadrel:
                    DISPLAY=desktop.display, KVADREL_WEB_LOG=self.web_log)
         env["PATH"] = os.path.abspath(FAKE) + ":" + env["PATH"]
         self.env = env
+        for key, name, kind, value in settings:  # under the program's LANG, as every Wine process of a run
+            subprocess.run([LOADER, "reg", "add", key, "/v", name, "/t", kind, "/d", str(value), "/f"], env=env,
+                           cwd=self.home, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True,
+                           timeout=harness.TIMEOUT * 3)
         self.stderr = open(os.path.join(self.home, "stderr"), "w+")
         self.process = start([LOADER, os.path.abspath(EXE)], env=env, cwd=self.home,
                              stdout=subprocess.DEVNULL, stderr=self.stderr)
@@ -101,14 +107,19 @@ class Kvadrel:
 
     def windows(self):
         """The program's top-level windows, as peek.exe reads them."""
+        return self.windows_of()
+
+    def windows_of(self, *classes):
+        """The top-level windows of these classes (the program's forms if
+        none), as peek.exe reads them."""
         # Into a file, not a pipe: Wine's services that a Wine process
         # starts inherit its standard output and would hold a pipe open.
         # A start of Wine that fails now and then is tried again.
         for _ in range(3):
             with open(os.path.join(self.home, "peek.json"), "w+") as output, \
                     open(os.path.join(self.home, "peek.err"), "w+") as errors:
-                ran = subprocess.run([LOADER, os.path.abspath(PEEK)], env=self.env, cwd=self.home, stdout=output,
-                                     stderr=errors, timeout=harness.TIMEOUT)
+                ran = subprocess.run([LOADER, os.path.abspath(PEEK), *classes], env=self.env, cwd=self.home,
+                                     stdout=output, stderr=errors, timeout=harness.TIMEOUT)
                 output.seek(0)
                 errors.seek(0)
                 if ran.returncode == 0:

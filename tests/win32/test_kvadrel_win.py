@@ -32,7 +32,7 @@ FREE_SPOT = {"TForm1": (247, 215), "TForm2": (4, 4), "TForm3": (10, 10)}
 
 # Styles (winuser.h)
 WS_VSCROLL, WS_HSCROLL, WS_TABSTOP = 0x200000, 0x100000, 0x10000
-ES_MULTILINE, ES_READONLY = 0x4, 0x800
+ES_MULTILINE, ES_AUTOVSCROLL, ES_READONLY = 0x4, 0x40, 0x800
 BS_DEFPUSHBUTTON, SS_CENTER = 0x1, 0x1
 
 desktop = None
@@ -140,21 +140,18 @@ class CzechRun(Run):
 
     def test_1_startup_showsTheFirstNumbersInFixedWindows(self):
         forms = self.k.forms()
-        self.assertEqual(sorted(forms), ["TForm1", "TForm2", "TForm3"])
-        windows = {name: (f["title"], f["visible"], f["client"], f["sizable"], f["minimize"], f["maximize"],
-                          f["sysmenu"]) for name, f in forms.items()}
-        self.assertEqual(windows, {
-            "TForm1": ("Kvadrel", True, [410, 248], False, True, False, True),
-            "TForm2": ("Nápověda", False, [381, 208], False, False, False, True),
-            "TForm3": ("Maximum", False, [194, 144], False, False, False, True),
-        })
+        # The help and Maximum windows are made when first shown.
+        self.assertEqual(sorted(forms), ["TForm1"])
         main = forms["TForm1"]
+        self.assertEqual((main["title"], main["visible"], main["client"], main["sizable"], main["minimize"],
+                          main["maximize"], main["sysmenu"]), ("Kvadrel", True, [410, 248], False, True, False, True))
         self.assertTrue(main["menu"])
         self.assertEqual(self.k.lists(main), (FIRST_NUMBERS, BLANK))
         for rect in (INPUT_RECT, OUTPUT_RECT):
             style = self.k.control(main, "Edit", rect=rect)["style"]
-            self.assertEqual(style & (ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_HSCROLL),
-                             ES_MULTILINE | ES_READONLY, f"list at {rect}: read-only, no scroll bars")
+            # Scrolling on (without a bar): an edit without it refuses lines beyond its height.
+            self.assertEqual(style & (ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_HSCROLL),
+                             ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, f"list at {rect}: read-only, no scroll bars")
         # Buttons, colour box and labels: text and place as designed; the
         # controls Tab reaches in the order it reaches them.
         placed = [("Button", "&Generuj", [168, 8, 75, 25]), ("Button", "&Vzestupně", [168, 40, 75, 25]),
@@ -171,14 +168,30 @@ class CzechRun(Run):
         tab_stops = [c["rect"][:2] for c in main["controls"] if c["style"] & WS_TABSTOP]
         self.assertEqual(tab_stops, [[168, 8], [168, 40], [168, 72], [168, 104], [168, 136], [168, 168],
                                      [168, 200], INPUT_RECT[:2], OUTPUT_RECT[:2]])
-        help_ = forms["TForm2"]
-        memo = self.k.control(help_, "Edit", rect=[8, 8, 369, 161])
+        self.check_secondary_windows_once_shown()
+
+    def check_secondary_windows_once_shown(self):
+        k = self.k
+        help_ = self.open_help()
+        self.assertEqual((help_["title"], help_["client"], help_["sizable"], help_["minimize"], help_["maximize"],
+                          help_["sysmenu"]), ("Nápověda", [381, 208], False, False, False, True))
+        memo = k.control(help_, "Edit", rect=[8, 8, 369, 161])
         self.assertEqual(memo["style"] & (ES_READONLY | WS_VSCROLL), ES_READONLY | WS_VSCROLL)
-        self.assertEqual(self.k.control(help_, "Button", "&Zpět")["rect"], [96, 180, 75, 25])
-        self.assertEqual(self.k.control(help_, "Button", "&Zpět")["style"] & 0xF, BS_DEFPUSHBUTTON)
-        self.assertEqual(self.k.control(help_, "Button", "&Web")["rect"], [208, 180, 75, 25])
-        result = self.k.control(forms["TForm3"], "Static", rect=[40, 40, 117, 90])
-        self.assertEqual(result["style"] & 0x1F, SS_CENTER)
+        self.assertIn(WEB_ADDRESS, lines(memo["text"])[4], "the help text set before the window was made")
+        self.assertEqual(k.control(help_, "Button", "&Zpět")["rect"], [96, 180, 75, 25])
+        self.assertEqual(k.control(help_, "Button", "&Zpět")["style"] & 0xF, BS_DEFPUSHBUTTON)
+        self.assertEqual(k.control(help_, "Button", "&Web")["rect"], [208, 180, 75, 25])
+        k.keys("Escape")
+        wait_until(lambda: not k.form("TForm2")["visible"], "Esc to hide the help window")
+
+        self.activate()
+        k.keys("alt+m")
+        result = wait_until(lambda: (lambda f: f["visible"] and f)(k.form("TForm3")), "the Maximum window")
+        self.assertEqual((result["title"], result["client"], result["sizable"], result["minimize"],
+                          result["maximize"], result["sysmenu"]), ("Maximum", [194, 144], False, False, False, True))
+        label = k.control(result, "Static", rect=[40, 40, 117, 90])
+        self.assertEqual((label["text"], label["style"] & 0x1F), (maximum(FIRST_NUMBERS)[0], SS_CENTER))
+        self.close_maximum("Escape")
 
     def test_2_commands_byEveryWay_showTheirResults(self):
         k = self.k
@@ -353,6 +366,128 @@ class EnglishRun(Run):
         self.check_closing_with_help_open(lambda: hw.harness.press_close_box(self.k.x_window("Kvadrel")))
 
 
+def scaled(pixels, dpi):
+    """Pixels at 96 dpi at `dpi`, rounded as Windows' MulDiv rounds."""
+    return (pixels * dpi + 48) // 96
+
+
+class ScaledRun(unittest.TestCase):
+    """The main window at 96 and 144 dpi (Wine's LogPixels), a run each, in a
+    24-hour format whose hour always has two digits: every time of day is
+    then as wide as the widest, "23:58:58"."""
+
+    def test_clock_isDrawnWholeAtEveryScale(self):
+        for dpi in (96, 144):
+            with self.subTest(dpi=dpi):
+                k = Kvadrel(desktop, "cs_CZ.UTF-8", [
+                    (r"HKCU\Control Panel\Desktop", "LogPixels", "REG_DWORD", dpi),
+                    (r"HKCU\Control Panel\International", "sTimeFormat", "REG_SZ", "HH:mm:ss")])
+                try:
+                    self.check_clock(k, dpi)
+                finally:
+                    k.close()
+
+    def check_clock(self, k, dpi):
+        main = k.form("TForm1")
+        self.assertEqual(main["client"], [scaled(410, dpi), scaled(248, dpi)])
+        place = [scaled(pixels, dpi) for pixels in (360, 233, 42, 13)]
+
+        text = k.control(main, "Static", rect=place)["text"]
+        self.assertRegex(text, r"^\d\d:\d\d:\d\d$")
+        # Any time of day in this format is as wide as this one.
+        rows = hw.harness.screenshot(main["origin"][0] + place[0], main["origin"][1] + place[1], *place[2:])
+        background = collections.Counter(pixel for row in rows for pixel in row).most_common(1)[0][0]
+        ink = [[pixel != background for pixel in row] for row in rows]
+        self.assertGreater(sum(map(sum, ink)), 10 * len(text), f"the time {text} on the screen")
+        # A digit cut at the label's edge leaves its strokes in the last column.
+        self.assertFalse(any(row[-1] for row in ink), f"{text} at {dpi} dpi reaches the label's edge")
+
+        # The colour box's hint: wrapped to a width, in a font of this DPI
+        # (two lines at least, each taller than a 13-pixel line at 96 dpi).
+        combo = k.control(main, "ComboBox")
+        x, y, width, height = combo["rect"]
+        hw.xdotool("mousemove", str(main["origin"][0] + x + width // 4), str(main["origin"][1] + y + height // 2))
+        tip = wait_until(lambda: next((w for w in k.windows_of("tooltips_class32") if w["visible"]), None),
+                         "the colour box's hint")
+        self.assertLessEqual(tip["client"][0], scaled(250 + 20, dpi), "the hint's width")
+        self.assertGreaterEqual(tip["client"][1], scaled(2 * 13, dpi), "the hint's lines")
+
+
+def contrast(first, second):
+    """The contrast ratio of two colours as WCAG 2 counts it."""
+    def luminance(rgb):
+        linear = [c / 255 / 12.92 if c / 255 <= 0.03928 else ((c / 255 + 0.055) / 1.055) ** 2.4 for c in rgb]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+# The colours of the colour box's items, in item order.
+ITEM_COLOURS = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 128, 128), (128, 0, 128), (0, 0, 128)]
+WHITE = (255, 255, 255)
+
+
+class HighContrastRun(Run):
+    """Windows' high-contrast black scheme in the prefix's registry: the
+    lists start in the system colours, white on black; each chosen colour
+    is readable, 4.5:1 at least, or the designed colour on the designed
+    white. (Wine reports high contrast as off whatever the registry says,
+    so the dark-scheme rule is what shows here.)"""
+
+    SCHEME = {"Window": "0 0 0", "WindowText": "255 255 255", "ButtonFace": "0 0 0", "ButtonText": "255 255 255",
+              "Menu": "0 0 0", "MenuText": "255 255 255", "Highlight": "26 235 255", "HighlightText": "0 0 0",
+              "GrayText": "63 242 63", "Scrollbar": "0 0 0", "MenuBar": "0 0 0", "InfoWindow": "0 0 0",
+              "InfoText": "255 255 255"}
+
+    @classmethod
+    def setUpClass(cls):
+        cls.k = Kvadrel(desktop, cls.LANG, [(r"HKCU\Control Panel\Colors", name, "REG_SZ", value)
+                                            for name, value in cls.SCHEME.items()])
+
+    def list_colours(self):
+        """Each list's background (its commonest pixel) and text (the pixel
+        farthest from it in contrast)."""
+        self.activate()  # the pointer off the lists
+        main = self.main()
+        found = []
+        for x, y, width, height in (INPUT_RECT, OUTPUT_RECT):
+            rows = hw.harness.screenshot(main["origin"][0] + x + 4, main["origin"][1] + y + 4, width - 8,
+                                         height - 8)
+            pixels = collections.Counter(pixel for row in rows for pixel in row)
+            background = pixels.most_common(1)[0][0]
+            text = max(pixels, key=lambda pixel: contrast(pixel, background))
+            found.append((background, text, pixels[text]))
+        return found
+
+    def test_1_lists_startInTheSystemColours(self):
+        for background, text, count in self.list_colours()[:1]:  # the output list has no numbers yet
+            self.assertEqual((background, text), ((0, 0, 0), WHITE))
+            self.assertGreater(count, 20)
+
+    def test_2_everyChosenColour_isReadable(self):
+        k = self.k
+        self.activate()
+        k.keys("alt+v")  # numbers in both lists
+        self.wait_for_output(ascending(k.lists()[0]), "the ordering")
+        measured = []
+        for index, colour in enumerate(ITEM_COLOURS):
+            with self.subTest(colour=COLOURS[index]):
+                self.activate()
+                k.click_control(self.main(), k.control(self.main(), "ComboBox"))
+                k.keys("Down")
+                wait_until(lambda: k.control(self.main(), "ComboBox")["selection"] == index, "the next colour")
+                k.keys("alt+b")
+                found = wait_until(lambda: (lambda f: all(text == colour for _, text, _ in f) and f)(
+                    self.list_colours()), f"{COLOURS[index]} in both lists")
+                for background, text, count in found:
+                    ratio = contrast(background, text)
+                    measured.append(round(ratio, 1))
+                    self.assertGreater(count, 20)
+                    self.assertTrue(ratio >= 4.5 or background == WHITE, f"{text} on {background}: {ratio:.1f}:1")
+        print(f"contrasts of the seven colours, input and output list: {measured}")
+
+
 # Storm keys: shortcuts, mnemonics, letters, digits and moving keys; not
 # Alt+K nor the letter k (Konec from the menu bar), nor Alt+F4.
 STORM_KEYS = (["ctrl+g", "ctrl+Insert", "shift+Insert", "F1", "F2", "Tab", "shift+Tab", "Return", "Escape",
@@ -382,7 +517,8 @@ class Storm(Run):
             self.k.click(self.main(), *FREE_SPOT["TForm1"])
             time.sleep(0.3)
             forms = self.k.forms()
-            return forms["TForm1"]["active"] and not forms["TForm2"]["visible"] and not forms["TForm3"]["visible"]
+            shown = [name for name in ("TForm2", "TForm3") if forms.get(name, {}).get("visible")]  # made once shown
+            return forms["TForm1"]["active"] and not shown
 
         wait_until(settled, "the main window alone and active", timeout=60)
 

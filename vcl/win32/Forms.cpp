@@ -79,6 +79,12 @@ namespace {
         return result;
     }
 
+    constexpr DWORD formExStyle = WS_EX_CONTROLPARENT;
+
+    // WM_GETDPISCALEDSIZE, sent by Windows 10 from version 1703; the headers
+    // give it only to programs that need that version.
+    constexpr UINT wmGetDpiScaledSize = 0x02E4;
+
     bool isClass(const TControlDesign& control, const wchar_t* name)
     {
         return lstrcmpiW(control.ClassName, name) == 0;
@@ -108,15 +114,20 @@ namespace {
     std::vector<TAccessibleText> waitingTexts;
     bool clientAsked = false;
 
+    // The annotation service, made when a client first asks and kept until
+    // the program ends.
+    IAccPropServices* accessibility = nullptr;
+
     void annotate(HWND control, const GUID& property, const wchar_t* text)
     {
-        initializeCom();
-        IAccPropServices* services = nullptr;
-        if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                reinterpret_cast<void**>(&services))))
-            return; // no accessibility service: nothing to tell
-        services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property, text);
-        services->Release();
+        if (!accessibility) {
+            initializeCom();
+            if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                    reinterpret_cast<void**>(&accessibility))))
+                accessibility = nullptr; // no accessibility service: nothing to tell
+        }
+        if (accessibility)
+            accessibility->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property, text);
     }
 
     // Gives every waiting text to the annotation service, before the client
@@ -140,6 +151,10 @@ void SetAccessibleText(HWND control, const GUID& property, const wchar_t* text)
 {
     if (clientAsked) {
         annotate(control, property, text);
+        // Screen readers ask again only when told that the text changed.
+        const DWORD event
+            = IsEqualGUID(property, PROPID_ACC_NAME) ? EVENT_OBJECT_NAMECHANGE : EVENT_OBJECT_DESCRIPTIONCHANGE;
+        NotifyWinEvent(event, control, OBJID_CLIENT, CHILDID_SELF);
         return;
     }
     for (TAccessibleText& waiting : waitingTexts) {
@@ -150,6 +165,22 @@ void SetAccessibleText(HWND control, const GUID& property, const wchar_t* text)
     }
     waitingTexts.push_back({ control, property, text });
     SetWindowSubclass(control, annotatedProc, 0, 0);
+}
+
+TFontHandle HintFont(UINT dpi)
+{
+    NONCLIENTMETRICSW metrics {};
+    metrics.cbSize = sizeof metrics;
+    static const auto forDpi
+        = user32Function<BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT)>("SystemParametersInfoForDpi");
+    if (forDpi) {
+        forDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
+    } else {
+        SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+        metrics.lfStatusFont.lfHeight
+            = MulDiv(metrics.lfStatusFont.lfHeight, static_cast<int>(dpi), static_cast<int>(screenDpi(nullptr)));
+    }
+    return TFontHandle(CreateFontIndirectW(&metrics.lfStatusFont));
 }
 
 void OpenWebPage(const std::wstring& address)
@@ -170,23 +201,49 @@ void OpenWebPage(const std::wstring& address)
     shellExecute(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-TForm::TForm(const TFormDesign& design)
+TForm::TForm(const TFormDesign& design, WNDPROC windowProc, DWORD style, TForm* owner)
     : design(design)
+    , windowProc(windowProc)
+    , style(style)
+    , owner(owner)
 {
 }
 
 TForm::~TForm()
 {
-    if (Handle) {
+    if (handle) {
         // Messages sent while the window goes find no form any more.
-        SetWindowLongPtrW(Handle, GWLP_USERDATA, 0);
-        DestroyWindow(Handle);
+        SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
+        DestroyWindow(handle);
     }
     if (accelerators)
         DestroyAcceleratorTable(accelerators);
 }
 
-void TForm::Create(WNDPROC windowProc, DWORD style, HWND owner)
+HWND TForm::Handle()
+{
+    if (!handle)
+        CreateHandle();
+    return handle;
+}
+
+void TForm::SetText(int id, const std::wstring& text)
+{
+    if (handle)
+        SetWindowTextW(GetDlgItem(handle, id), text.c_str());
+    else
+        texts[id] = text;
+}
+
+void TForm::Close()
+{
+    if (handle)
+        SendMessageW(handle, WM_CLOSE, 0, 0);
+}
+
+// Makes the window, hidden, and its controls from the design, with the
+// texts set so far.
+void TForm::CreateHandle()
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass {};
@@ -206,16 +263,18 @@ void TForm::Create(WNDPROC windowProc, DWORD style, HWND owner)
     // The designed position is in pixels at 96 dpi on the main screen.
     const UINT systemDpi = screenDpi(nullptr);
     const HMENU menu = design.Menu.empty() ? nullptr : makeMenu(design.Menu, false);
-    const DWORD exStyle = WS_EX_CONTROLPARENT;
-    CreateWindowExW(exStyle, design.ClassName, design.Caption, style,
+    CreateWindowExW(formExStyle, design.ClassName, design.Caption, style,
         MulDiv(design.Bounds.Left, static_cast<int>(systemDpi), 96),
-        MulDiv(design.Bounds.Top, static_cast<int>(systemDpi), 96), 0, 0, owner, menu, instance, this);
-    if (!Handle)
+        MulDiv(design.Bounds.Top, static_cast<int>(systemDpi), 96), 0, 0, owner ? owner->Handle() : nullptr, menu,
+        instance, this);
+    if (!handle)
         throw Exception("CreateWindowExW: " + IntToStr(static_cast<int>(GetLastError())));
 
     for (const TControlDesign* control : design.Controls) {
-        const HWND hwnd = CreateWindowExW(control->ExStyle, control->ClassName, control->Text,
-            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | control->Style, 0, 0, 0, 0, Handle,
+        const auto text = texts.find(control->Id);
+        const HWND hwnd = CreateWindowExW(control->ExStyle, control->ClassName,
+            text != texts.end() ? text->second.c_str() : control->Text,
+            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | control->Style, 0, 0, 0, 0, handle,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->Id)), instance, nullptr);
         if (control->AccessibleName)
             SetAccessibleText(hwnd, PROPID_ACC_NAME, control->AccessibleName);
@@ -223,15 +282,23 @@ void TForm::Create(WNDPROC windowProc, DWORD style, HWND owner)
         if (isClass(*control, L"EDIT") && (control->Style & readOnlyList) == readOnlyList)
             SetWindowSubclass(hwnd, readOnlyEditProc, 0, 0);
     }
+    texts = {};
     if (!design.Accelerators.empty())
         accelerators = CreateAcceleratorTableW(
             const_cast<ACCEL*>(design.Accelerators.data()), static_cast<int>(design.Accelerators.size()));
 
-    Layout(windowDpi(Handle));
-    RECT rect { 0, 0, Scale(design.Bounds.Width), Scale(design.Bounds.Height) };
-    adjustWindowRect(rect, style, menu != nullptr, exStyle, dpi);
-    SetWindowPos(Handle, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
-        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Layout(windowDpi(handle));
+    const SIZE size = WindowSize(dpi);
+    SetWindowPos(handle, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The window's size around its designed client area at `atDpi`.
+SIZE TForm::WindowSize(UINT atDpi) const
+{
+    const int scaledDpi = static_cast<int>(atDpi);
+    RECT rect { 0, 0, MulDiv(design.Bounds.Width, scaledDpi, 96), MulDiv(design.Bounds.Height, scaledDpi, 96) };
+    adjustWindowRect(rect, style, !design.Menu.empty(), formExStyle, atDpi);
+    return { rect.right - rect.left, rect.bottom - rect.top };
 }
 
 HFONT TForm::MakeFont(const TFontDesign& font) const
@@ -277,11 +344,17 @@ LRESULT TForm::DefaultHandler(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             SetFocus(focused ? focused : hwnd);
         }
         return 0;
+    case wmGetDpiScaledSize: {
+        // The designed client area scaled exactly, where Windows would scale
+        // the whole window in proportion, frame and menu bar included.
+        *reinterpret_cast<SIZE*>(lParam) = WindowSize(static_cast<UINT>(wParam));
+        return TRUE;
+    }
     case WM_DPICHANGED: {
         Layout(LOWORD(wParam));
         const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-            suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        const SIZE size = WindowSize(dpi);
+        SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
     case DM_GETDEFID: {
@@ -303,18 +376,19 @@ LRESULT TForm::DefaultHandler(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 
 void TForm::Show()
 {
-    ShowWindow(Handle, SW_SHOW);
-    BringWindowToTop(Handle);
-    SetForegroundWindow(Handle);
+    const HWND hwnd = Handle();
+    ShowWindow(hwnd, SW_SHOW);
+    BringWindowToTop(hwnd);
+    SetForegroundWindow(hwnd);
 }
 
 void TForm::ShowModal()
 {
     std::vector<HWND> disabled;
     for (const auto& form : Application->Forms()) {
-        if (form.get() != this && IsWindowEnabled(form->Handle)) {
-            EnableWindow(form->Handle, FALSE);
-            disabled.push_back(form->Handle);
+        if (form.get() != this && form->HandleAllocated() && IsWindowEnabled(form->Handle())) {
+            EnableWindow(form->Handle(), FALSE);
+            disabled.push_back(form->Handle());
         }
     }
     modal = true;
@@ -326,7 +400,7 @@ void TForm::ShowModal()
     // some other program, becomes active.
     for (const HWND hwnd : disabled)
         EnableWindow(hwnd, TRUE);
-    ShowWindow(Handle, SW_HIDE);
+    ShowWindow(handle, SW_HIDE);
     if (!running)
         PostQuitMessage(0); // the outer loop ends too
 }
@@ -335,8 +409,8 @@ void TForm::Hide()
 {
     if (modal)
         modal = false; // ShowModal hides the window
-    else
-        ShowWindow(Handle, SW_HIDE);
+    else if (handle)
+        ShowWindow(handle, SW_HIDE);
 }
 
 TApplication::TApplication()
@@ -349,6 +423,8 @@ TApplication::~TApplication()
     // Owned windows go before their owner, the main window last.
     while (!forms.empty())
         forms.pop_back();
+    if (accessibility)
+        accessibility->Release();
     if (comInitialized)
         CoUninitialize();
     Application = nullptr;
@@ -389,7 +465,7 @@ bool TApplication::PreProcess(MSG& message) const
 {
     const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     for (const auto& form : forms) {
-        if (root && form->Handle == root) {
+        if (root && form->HandleAllocated() && form->Handle() == root) {
             if (form->Accelerators() && TranslateAcceleratorW(root, form->Accelerators(), &message))
                 return true;
             return IsDialogMessageW(root, &message);

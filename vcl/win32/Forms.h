@@ -12,6 +12,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -78,20 +79,29 @@ using TFontHandle = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiObjectDelet
 // in the program and no accessibility library is loaded.
 void SetAccessibleText(HWND control, const GUID& property, const wchar_t* text);
 
+// The font Windows gives hints (tooltips) at `dpi`.
+TFontHandle HintFont(UINT dpi);
+
 // Opens `address` with the user's default browser. The outcome is not reported.
 void OpenWebPage(const std::wstring& address);
 
 class TApplication;
 
-// A top-level window built from its design. It owns its window handle (with
-// the controls, menu and timers in it), its fonts and its accelerator table,
-// and releases them when it goes. Each derived window class has its own
-// window procedure, `FormProc<Form>`, which calls the form's WndProc.
+// A top-level window built from its design. Its native window, with the
+// controls, menu and timers in it, is made when first needed: when it is
+// shown or its handle is asked for. It owns that window, its fonts and its
+// accelerator table, and releases them when it goes. Each derived window
+// class has its own window procedure, `FormProc<Form>`, which calls the
+// form's WndProc.
 class TForm {
 public:
     virtual ~TForm();
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
+
+    // The native window, made now if it is not yet.
+    HWND Handle();
+    bool HandleAllocated() const { return handle != nullptr; }
 
     // Shows the window in front, with the focus where it was last.
     void Show();
@@ -100,19 +110,17 @@ public:
     void ShowModal();
     // Hides the window (ends ShowModal).
     void Hide();
-    void Close() { SendMessageW(Handle, WM_CLOSE, 0, 0); }
+    void Close();
 
-    HWND Control(int id) const { return GetDlgItem(Handle, id); }
+    HWND Control(int id) { return GetDlgItem(Handle(), id); }
+    // Sets a control's text; before the window is made, the control gets
+    // it when it is.
+    void SetText(int id, const std::wstring& text);
     HACCEL Accelerators() const { return accelerators; }
 
-    HWND Handle = nullptr;
-
 protected:
-    explicit TForm(const TFormDesign& design);
-
-    // Creates the window of `windowClass`, registered with `windowProc`, and
-    // its controls; hidden, owned by `owner`.
-    void Create(WNDPROC windowProc, DWORD style, HWND owner);
+    // A window of `windowProc`'s class with `style`, owned by `owner`'s window.
+    TForm(const TFormDesign& design, WNDPROC windowProc, DWORD style, TForm* owner = nullptr);
 
     // What every window does with a message it does not handle itself:
     // keeps the focus across activation, follows DPI changes, presses the
@@ -128,10 +136,17 @@ protected:
 private:
     template <typename Form> friend LRESULT CALLBACK FormProc(HWND, UINT, WPARAM, LPARAM);
 
+    void CreateHandle();
     void Layout(UINT newDpi);
+    SIZE WindowSize(UINT atDpi) const;
     HFONT MakeFont(const TFontDesign& font) const;
 
     const TFormDesign& design;
+    WNDPROC windowProc;
+    DWORD style;
+    TForm* owner;
+    HWND handle = nullptr;
+    std::map<int, std::wstring> texts; // set before the window was made
     UINT dpi = 96;
     std::vector<TFontHandle> fonts;
     HACCEL accelerators = nullptr;
@@ -189,13 +204,13 @@ template <typename Form> LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPAR
     if (message == WM_NCDESTROY) {
         // The handle is gone: the form must not destroy it again.
         if (auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)))
-            form->Handle = nullptr;
+            form->handle = nullptr;
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
     if (message == WM_NCCREATE) {
         auto* form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        form->Handle = hwnd;
+        form->handle = hwnd;
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
     }
     auto* form = static_cast<Form*>(reinterpret_cast<TForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)));
