@@ -4,11 +4,9 @@
 
 #include "Unit2.h"
 
+#include "Commands.h"
 #include "Forms.h"
 #include "Unit1.h"
-
-#include <QTextCursor>
-#include <QTextDocument>
 
 TForm2* Form2 = nullptr;
 
@@ -20,14 +18,8 @@ TForm2::TForm2()
     setFixedSize(size());
     move(192, 110);
 
-    // The help text shows the same address that the web command opens, in
-    // place of the description's %1; the rest of the text stays as it is.
-    // One edit block, so that the hidden window lays out nothing here.
-    if (QTextCursor address = ui.Memo1->document()->find(QStringLiteral("%1")); !address.isNull()) {
-        address.beginEditBlock();
-        address.insertText(QStringLiteral(KVADREL_WEB_ADDRESS));
-        address.endEditBlock();
-    }
+    // The help text shows the same address that the web command opens.
+    ui.Memo1->setPlainText(QString::fromStdString(workbench::HelpText(ui.Memo1->toPlainText().toStdString())));
     QPalette palette = ui.Memo1->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Midlight));
     ui.Memo1->setPalette(palette);
