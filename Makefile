@@ -3,21 +3,30 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # make run   installs what is missing, builds and starts Kvadrel
+# make lint  installs what is missing and runs the quick checks before the
+#            tests: clang-format, clang-tidy, shellcheck, pyflakes (scripts/lint)
 # make test  installs what is missing, builds and runs every test: Linux,
 #            sanitizer, then the Windows builds under Wine (32-bit: skipped
 #            where no 32-bit Wine runs)
 # make package       builds the release and the Debian package kvadrel_VERSION_ARCH.deb
-# make screenshots   draws the pictures in docs/screenshots/ on a private Xvfb
+# make screenshots   draws the pictures in docs/screenshots/ on a private Xvfb,
+#                    the browser's in headless Chromium
 # make windows      cross-builds the Windows program, 64-bit and 32-bit:
 #                    build-windows-x64/kvadrel.exe, build-windows-x86/kvadrel.exe,
 #                    and packs each as a zip and an installer, copied here:
 #                    kvadrel-VERSION-win64.zip, kvadrel-VERSION-win64-setup.exe (and win32)
+# make web          builds the browser version: the static site folder
+#                    build-web/site/ (serve it from any path of any web server)
+#                    and kvadrel-VERSION-web.zip of it, copied here
+# make run-web      builds it and serves it on 127.0.0.1 (Python's http.server)
 # make bench builds in release mode and measures Kvadrel against a bare Qt
 #            window, and its instructions to the first map against a hand-written
 #            start-up (about 13 minutes; SOAK=1 adds the soak, about 15 minutes
 #            more), then the Windows build under Wine against a bare Win32
-#            window (about 2 minutes; `make bench-windows` runs this part alone)
-.PHONY: all deps configure build sanitize run test clean package screenshots bench bench-windows windows
+#            window (about 2 minutes; `make bench-windows` runs this part alone),
+#            then the browser build against a bare page in headless Chromium
+#            (about 3 minutes; `make bench-web`)
+.PHONY: all deps configure build sanitize run lint test clean package screenshots bench bench-windows bench-web windows web run-web
 
 all: build
 
@@ -35,6 +44,9 @@ run: build
 	    echo "make run: no display (DISPLAY or WAYLAND_DISPLAY) to show Kvadrel on" >&2; exit 1; fi
 	./build/kvadrel
 
+lint: deps
+	@scripts/lint
+
 # The unit and window tests once more in the AddressSanitizer/LeakSanitizer/
 # UBSan build (build-sanitize/); any report fails them.
 sanitize: deps
@@ -48,6 +60,8 @@ test: build sanitize
 	ctest --preset windows-x64
 	@tests/win32/wine-run x86 build-windows-x86/wine-template --check | sed 's/^SKIPPED:/32-bit Windows tests skipped:/'
 	ctest --preset windows-x86
+	@$(MAKE) --no-print-directory web
+	ctest --preset web
 
 package: deps
 	@cmake --preset release >/dev/null
@@ -68,9 +82,23 @@ windows: deps
 	@cp build-windows-x64/kvadrel-*-win64* build-windows-x86/kvadrel-*-win32* .
 	@ls kvadrel-*-win64* kvadrel-*-win32*
 
-screenshots: build windows
+# Debian's emscripten needs node-acorn, which a node from elsewhere does not
+# find by itself (the preset sets NODE_PATH).
+web: deps
+	@cmake --preset web >/dev/null
+	@cmake --build --preset web -j 2
+	@rm -f kvadrel-*-web.zip
+	@cp build-web/kvadrel-*-web.zip .
+	@ls build-web/site/index.html kvadrel-*-web.zip
+
+run-web: web
+	@port=$${PORT:-8080}; echo "Kvadrel: http://127.0.0.1:$$port/ (Ctrl+C ends the server)"; \
+	    exec /usr/bin/python3 -m http.server "$$port" --bind 127.0.0.1 --directory build-web/site
+
+screenshots: build windows web
 	scripts/screenshots build/kvadrel docs/screenshots
 	scripts/screenshots-windows build-windows-x64/kvadrel.exe docs/screenshots
+	node scripts/screenshots-web.mjs build-web/site docs/screenshots
 
 bench:
 	@scripts/install-deps --bench
@@ -80,6 +108,12 @@ bench:
 	@cmake --build build-bench -j 2 >/dev/null
 	/usr/bin/python3 bench/bench.py $(if $(SOAK),--soak)
 	@$(MAKE) --no-print-directory bench-windows
+	@$(MAKE) --no-print-directory bench-web
+
+# The browser part: the page against a bare hand-written one (bench/web/) in
+# headless Chromium (about 3 minutes).
+bench-web: web
+	node bench/bench_web.mjs build-web/site
 
 # The Windows part: kvadrel.exe and a bare Win32 window, cross-built with the
 # Windows build's compiler, under wine64.
@@ -90,4 +124,4 @@ bench-windows: windows
 
 clean:
 	rm -rf build build-release build-sanitize build-bench build-windows-x64 build-windows-x86 \
-	    build-bench-windows-x64
+	    build-bench-windows-x64 build-web

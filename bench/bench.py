@@ -417,24 +417,6 @@ def print_instructions(figures):
           f"{reference / 1e6:.2f} M, ratio {kvadrel / reference:.3f} (goal ≤ {INSTRUCTIONS_GOAL:.2f})", flush=True)
 
 
-def write_instructions_section(path, lines):
-    """Replaces the instructions section of an existing benchmarks page, or
-    adds it, leaving the other figures as the last full run wrote them."""
-    try:
-        with open(path) as doc:
-            text = doc.read().split("\n")
-    except FileNotFoundError:
-        text = ["# Benchmarks", ""]
-    if INSTRUCTIONS_HEADING in text:
-        start = text.index(INSTRUCTIONS_HEADING)
-        end = next((i for i in range(start + 1, len(text)) if text[i].startswith("## ")), len(text))
-    else:
-        start = end = next((i for i, line in enumerate(text) if line.startswith("## ")), len(text))
-    text[start:end] = lines
-    with open(path, "w") as doc:
-        doc.write("\n".join(text))
-
-
 def startup_instructions_only(args):
     for path in (PROGRAMS["kvadrel"][1], REFERENCE[1]):
         if not os.access(path, os.X_OK):
@@ -447,7 +429,7 @@ def startup_instructions_only(args):
         screen.close()
         shutil.rmtree(runtime_dir, ignore_errors=True)
     print_instructions(figures)
-    write_instructions_section(args.output, instructions_section(figures))
+    replace_part(args.output, instructions_section(figures), INSTRUCTIONS_HEADING, until="## ")
     print(f"bench: wrote the instructions to {os.path.relpath(args.output, ROOT)}")
 
 
@@ -693,7 +675,7 @@ def write_doc(args, lines, verdicts, soaked, started, load_before, load_after, i
              "spread; launching the two programs alternately spreads it over both. Process CPU time "
              "and memory are little affected by other load.",
              ""]
-    write_keeping_section(args.output, "\n".join(text), WINDOWS_HEADING)
+    replace_part(args.output, text, until=WINDOWS_HEADING)
 
 
 # The Windows figures (bench_windows.py) are the last section of the same
@@ -701,18 +683,29 @@ def write_doc(args, lines, verdicts, soaked, started, load_before, load_after, i
 WINDOWS_HEADING = "## Windows, under Wine"
 
 
-def write_keeping_section(path, text, heading):
-    """Writes `text` to `path`, followed by the section from `heading` to the
-    end that the file holds now, if any."""
+def replace_part(path, lines, heading=None, until=None):
+    """Puts `lines` in place of a part of the page at `path`: from the line
+    `heading` (None: the top) up to the first later line that starts with
+    `until` (None: the end). The rest of the page stays as the last run
+    wrote it; a page without the heading gets the lines where the part
+    would end, counted from the top."""
     try:
         with open(path) as doc:
-            old = doc.read()
+            text = doc.read().split("\n")
     except FileNotFoundError:
-        old = ""
-    kept = old[old.find("\n" + heading + "\n") + 1:] if "\n" + heading + "\n" in old else ""
+        text = ["# Benchmarks", ""]
+
+    def end(after):
+        return next((i for i in range(after, len(text)) if until and text[i].startswith(until)), len(text))
+
+    if heading is None or heading in text:
+        start = 0 if heading is None else text.index(heading)
+        text[start:end(start + 1)] = lines
+    else:
+        text[end(0):end(0)] = lines
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as doc:
-        doc.write(text.rstrip("\n") + "\n" + ("\n" + kept if kept else ""))
+        doc.write("\n".join(text))
 
 
 if __name__ == "__main__":

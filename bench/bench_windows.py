@@ -241,20 +241,7 @@ def write_section(args, lines, verdicts, started, load_before, load_after):
         "with the 64-bit figures above.",
         "",
     ]
-    replace_section(args.output, "\n".join(text))
-
-
-def replace_section(path, section):
-    """Puts `section` in place of the Windows section at the end of `path`."""
-    try:
-        with open(path) as doc:
-            old = doc.read()
-    except FileNotFoundError:
-        old = "# Benchmarks\n"
-    marker = "\n" + bench.WINDOWS_HEADING + "\n"
-    head = old[:old.find(marker) + 1] if marker in old else old
-    with open(path, "w") as doc:
-        doc.write(head.rstrip("\n") + "\n\n" + section)
+    bench.replace_part(args.output, text, bench.WINDOWS_HEADING)
 
 
 if __name__ == "__main__":

@@ -199,6 +199,7 @@ def generate(ui_path):
     order += [w.get("name") for w in reversed(widgets) if w.get("name") not in order]
     body.append("inline constexpr const vcl::TControlDesign* controls[] = { %s };" % ", ".join("&" + n for n in order))
 
+    named = dict(ids)
     menu_ref, accel_ref = "{}", "{}"
     menubar = form.find("widget[@class='QMenuBar']")
     if menubar is not None:
@@ -231,7 +232,12 @@ def generate(ui_path):
         body.append("inline constexpr vcl::TMenuDesign menu[] = {\n    %s,\n};" % ",\n    ".join(entries))
         body.append("inline constexpr ACCEL accelerators[] = {\n    %s,\n};" % ",\n    ".join(accels))
         menu_ref, accel_ref = "menu", "accelerators"
+        named.update({n: i for n, i in commands.items() if text_of(actions[n], "separator") != "true"})
 
+    # The controls and menu items by their object names, for the tables of
+    # the core that name them.
+    body.append("inline constexpr std::pair<std::string_view, int> ids[] = {\n    %s,\n};" % ",\n    ".join(
+        '{ "%s", id%s }' % (n, n) for n in named))
     body.append("inline constexpr vcl::TFormDesign form { %s, %s, { %d, %d, %d, %d }, windowFont, controls, %s, %s };" % (
         wide(name), wide(text_of(form, "windowTitle")), x, y, width, height, menu_ref, accel_ref))
 
@@ -240,6 +246,9 @@ def generate(ui_path):
         "#pragma once",
         "",
         '#include "Forms.h"',
+        "",
+        "#include <string_view>",
+        "#include <utility>",
         "",
         "namespace Ui::%s {" % name,
         "",

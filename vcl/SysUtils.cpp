@@ -35,15 +35,24 @@ int StrToInt(std::string_view text)
     return value;
 }
 
-std::string FloatToStr(long double value)
+// The browser's C++ library has no floating to_chars; SysUtilsWeb.cpp
+// gives the same digits.
+#ifndef __EMSCRIPTEN__
+std::string FormatGeneral15(long double value)
 {
     // to_chars ignores the process locale, which Qt sets from the user's
-    // environment; the separator is put in afterwards.
+    // environment.
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    std::string text(buffer, result.ptr);
+    return std::string(buffer, result.ptr);
+}
+#endif
+
+std::string FloatToStr(long double value)
+{
+    std::string text = FormatGeneral15(value);
     if (const auto point = text.find('.'); point != std::string::npos)
-        text[point] = FormatSettings.DecimalSeparator;
+        text.replace(point, 1, FormatSettings.DecimalSeparator);
     return text;
 }
 

@@ -34,11 +34,14 @@ public:
 // Locale-dependent formats. Start-up fills them from the user's locale
 // (GetLocaleFormatSettings); until then they are those of the C locale.
 struct TFormatSettings {
-    char DecimalSeparator = '.';
+    // UTF-8, as a locale may have one of more than one byte (U+066B in
+    // Pashto, up to three characters on Windows).
+    std::string DecimalSeparator = ".";
 };
 extern TFormatSettings FormatSettings;
 
-// Reads the decimal separator of the process's current LC_NUMERIC locale.
+// Reads the decimal separator of the user's locale: the process's current
+// LC_NUMERIC locale, Windows' user settings, or the browser's language.
 void GetLocaleFormatSettings();
 
 std::string IntToStr(int value);
@@ -50,6 +53,9 @@ int StrToInt(std::string_view text);
 // General format: at most 15 significant digits, no trailing zeros,
 // FormatSettings.DecimalSeparator as the decimal separator.
 std::string FloatToStr(long double value);
+
+// FloatToStr's digits with '.' as the point, whatever the process locale.
+std::string FormatGeneral15(long double value);
 
 // A point in time as days: the whole part counts days, the fraction is
 // the elapsed part of the day.

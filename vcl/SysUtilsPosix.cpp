@@ -40,9 +40,10 @@ namespace {
 
 void GetLocaleFormatSettings()
 {
+    // In the locale's own encoding: UTF-8 in a UTF-8 locale, where it may
+    // take more than one byte (ps_AF has U+066B).
     const char* point = std::localeconv()->decimal_point;
-    // Multi-byte separators do not occur in glibc's locales; keep '.' if one did.
-    FormatSettings.DecimalSeparator = (point && point[0] && !point[1]) ? point[0] : '.';
+    FormatSettings.DecimalSeparator = (point && point[0]) ? point : ".";
 }
 
 TDateTime Time()

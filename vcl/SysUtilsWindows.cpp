@@ -34,11 +34,10 @@ std::string Utf16ToUtf8(std::wstring_view text)
 
 void GetLocaleFormatSettings()
 {
-    wchar_t separator[8] {};
-    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
-    // One ASCII character, as every common locale has; keep '.' otherwise.
-    FormatSettings.DecimalSeparator
-        = (length == 2 && separator[0] > 0 && separator[0] < 128) ? static_cast<char>(separator[0]) : '.';
+    // Up to three characters and the terminating null.
+    wchar_t separator[4] {};
+    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4);
+    FormatSettings.DecimalSeparator = length > 1 ? Utf16ToUtf8(std::wstring_view(separator, length - 1)) : ".";
 }
 
 TDateTime Time()

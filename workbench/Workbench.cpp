@@ -162,7 +162,7 @@ std::string Max(TStrings& out)
         if (cisla[i] > maximum)
             maximum = static_cast<std::int16_t>(cisla[i]);
     }
-    const std::string text = IntToStr(maximum);
+    std::string text = IntToStr(maximum); // not const: returned by moving
     out.Put(0, text);
     return text;
 }

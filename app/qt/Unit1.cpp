@@ -4,6 +4,7 @@
 
 #include "Unit1.h"
 
+#include "Commands.h"
 #include "Forms.h"
 #include "MemoLines.h"
 #include "SysUtils.h"
@@ -23,9 +24,31 @@ namespace {
 
 using Handler = void (TForm1::*)(QObject*);
 
-// The colours of the colour box's items, in item order.
-constexpr vcl::TColor itemColors[]
-    = { vcl::clBlack, vcl::clMaroon, vcl::clGreen, vcl::clOlive, vcl::clTeal, vcl::clPurple, vcl::clNavy };
+Handler handlerOf(workbench::Command command)
+{
+    using workbench::Command;
+    switch (command) {
+    case Command::Generuj:
+        return &TForm1::Generuj;
+    case Command::go_up:
+        return &TForm1::go_up;
+    case Command::go_down:
+        return &TForm1::go_down;
+    case Command::Prumer:
+        return &TForm1::Prumer;
+    case Command::Max:
+        return &TForm1::Max;
+    case Command::new_color:
+        return &TForm1::new_color;
+    case Command::Konec:
+        return &TForm1::Konec;
+    case Command::ShowHelp:
+        return &TForm1::ShowHelp;
+    case Command::WebShow:
+        return &TForm1::WebShow;
+    }
+    return nullptr;
+}
 
 QString text(const std::string& text)
 {
@@ -52,30 +75,15 @@ TForm1::TForm1(QWidget* parent)
     for (QLabel* label : { ui.Label3, ui.Label2, ui.lTime })
         label->raise(); // above the bevels that frame the strip
 
-    const std::pair<QPushButton*, Handler> buttons[] = {
-        { ui.Button1, &TForm1::Generuj },
-        { ui.Button2, &TForm1::go_up },
-        { ui.Button3, &TForm1::go_down },
-        { ui.Button6, &TForm1::Prumer },
-        { ui.Button5, &TForm1::Max },
-        { ui.Button4, &TForm1::new_color },
-    };
-    for (const auto& [button, handler] : buttons)
-        connect(
-            button, &QPushButton::clicked, this, vcl::Guarded([this, button, handler] { (this->*handler)(button); }));
-
-    const std::pair<QAction*, Handler> items[] = {
-        { ui.Generuj1, &TForm1::Generuj },
-        { ui.Sestupn1, &TForm1::go_down },
-        { ui.Vzestupn1, &TForm1::go_up },
-        { ui.Akce11, &TForm1::Prumer },
-        { ui.Akce21, &TForm1::Max },
-        { ui.Konec1, &TForm1::Konec },
-        { ui.Npovda2, &TForm1::ShowHelp },
-        { ui.Web1, &TForm1::WebShow },
-    };
-    for (const auto& [item, handler] : items)
-        connect(item, &QAction::triggered, this, vcl::Guarded([this, item, handler] { (this->*handler)(item); }));
+    for (const auto& [name, command] : workbench::commands) {
+        QObject* control = findChild<QObject*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        const Handler handler = handlerOf(command);
+        if (auto* button = qobject_cast<QPushButton*>(control))
+            connect(button, &QPushButton::clicked, this,
+                vcl::Guarded([this, button, handler] { (this->*handler)(button); }));
+        else if (auto* item = qobject_cast<QAction*>(control))
+            connect(item, &QAction::triggered, this, vcl::Guarded([this, item, handler] { (this->*handler)(item); }));
+    }
 
     // The colour box starts with a text that is none of its items.
     ui.sColor->setCurrentIndex(-1);
@@ -138,9 +146,9 @@ void TForm1::napln(QObject*)
 void TForm1::new_color(QObject*)
 {
     const int ItemIndex = selectNamedColour();
-    if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(itemColors)))
+    if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(workbench::itemColors)))
         return;
-    listColor = itemColors[ItemIndex];
+    listColor = workbench::itemColors[ItemIndex];
     paintLists();
 }
 
@@ -210,7 +218,7 @@ void TForm1::Konec(QObject*)
 
 void TForm1::WebShow(QObject*)
 {
-    vcl::OpenWebPage(QStringLiteral(KVADREL_WEB_ADDRESS));
+    vcl::OpenWebPage(text(std::string(workbench::webAddress)));
 }
 
 void TForm1::ShowHelp(QObject*)

@@ -4,11 +4,9 @@
 
 #include "Unit2.h"
 
+#include "Commands.h"
 #include "Forms.h"
 #include "Unit1.h"
-
-#include <QTextCursor>
-#include <QTextDocument>
 
 TForm2* Form2 = nullptr;
 
@@ -21,17 +19,8 @@ TForm2::TForm2(QWidget* parent)
     setFixedSize(size());
     move(192, 110);
 
-    // The help text shows the same address that the web command opens, in
-    // place of the description's %1; the rest of the text stays as it is.
-    // One edit block, so that the hidden window lays out nothing here.
-    if (const int placeholder = ui.Memo1->toPlainText().indexOf(u"%1"); placeholder >= 0) {
-        QTextCursor address(ui.Memo1->document());
-        address.beginEditBlock();
-        address.setPosition(placeholder);
-        address.setPosition(placeholder + 2, QTextCursor::KeepAnchor);
-        address.insertText(QStringLiteral(KVADREL_WEB_ADDRESS));
-        address.endEditBlock();
-    }
+    // The help text shows the same address that the web command opens.
+    ui.Memo1->setPlainText(QString::fromStdString(workbench::HelpText(ui.Memo1->toPlainText().toStdString())));
     paintHelpText();
 
     connect(ui.Button1, &QPushButton::clicked, this, vcl::Guarded([this] { Konec(ui.Button1); }));

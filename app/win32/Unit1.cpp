@@ -4,6 +4,7 @@
 
 #include "Unit1.h"
 
+#include "Commands.h"
 #include "EditLines.h"
 #include "SysUtils.h"
 #include "SysUtilsWindows.h"
@@ -31,28 +32,45 @@ using Handler = void (TForm1::*)(vcl::TSender);
 
 constexpr UINT_PTR Timer1 = 1;
 
-// The colours of the colour box's items, in item order.
-constexpr vcl::TColor itemColors[]
-    = { vcl::clBlack, vcl::clMaroon, vcl::clGreen, vcl::clOlive, vcl::clTeal, vcl::clPurple, vcl::clNavy };
-static_assert(std::size(itemColors) == std::size(ui::sColorItems));
+static_assert(std::size(workbench::itemColors) == std::size(ui::sColorItems));
 
-// Which handler each button and menu item (and its shortcut) runs.
-constexpr std::pair<int, Handler> commands[] = {
-    { ui::idButton1, &TForm1::Generuj },
-    { ui::idButton2, &TForm1::go_up },
-    { ui::idButton3, &TForm1::go_down },
-    { ui::idButton6, &TForm1::Prumer },
-    { ui::idButton5, &TForm1::Max },
-    { ui::idButton4, &TForm1::new_color },
-    { ui::idGeneruj1, &TForm1::Generuj },
-    { ui::idSestupn1, &TForm1::go_down },
-    { ui::idVzestupn1, &TForm1::go_up },
-    { ui::idAkce11, &TForm1::Prumer },
-    { ui::idAkce21, &TForm1::Max },
-    { ui::idKonec1, &TForm1::Konec },
-    { ui::idNpovda2, &TForm1::ShowHelp },
-    { ui::idWeb1, &TForm1::WebShow },
-};
+Handler handlerOf(workbench::Command command)
+{
+    using workbench::Command;
+    switch (command) {
+    case Command::Generuj:
+        return &TForm1::Generuj;
+    case Command::go_up:
+        return &TForm1::go_up;
+    case Command::go_down:
+        return &TForm1::go_down;
+    case Command::Prumer:
+        return &TForm1::Prumer;
+    case Command::Max:
+        return &TForm1::Max;
+    case Command::new_color:
+        return &TForm1::new_color;
+    case Command::Konec:
+        return &TForm1::Konec;
+    case Command::ShowHelp:
+        return &TForm1::ShowHelp;
+    case Command::WebShow:
+        return &TForm1::WebShow;
+    }
+    return nullptr;
+}
+
+// The handler of the button or menu item (or shortcut) `id`, or none.
+Handler handlerOf(int id)
+{
+    for (const auto& [name, command] : workbench::commands) {
+        for (const auto& [control, controlId] : ui::ids) {
+            if (controlId == id && control == name)
+                return handlerOf(command);
+        }
+    }
+    return nullptr;
+}
 
 std::wstring windowText(HWND hwnd)
 {
@@ -229,12 +247,8 @@ void TForm1::OnCommand(HWND, int id, HWND control, UINT code)
 {
     if (control && code != BN_CLICKED)
         return; // the colour box's and the lists' notifications
-    for (const auto& [command, handler] : commands) {
-        if (command == id) {
-            (this->*handler)(id);
-            return;
-        }
-    }
+    if (const Handler handler = handlerOf(id))
+        (this->*handler)(id);
 }
 
 void TForm1::OnTimer(HWND, UINT id)
@@ -352,9 +366,9 @@ void TForm1::new_color(vcl::TSender)
     int ItemIndex = ComboBox_FindStringExact(sColor, -1, text.c_str());
     if (ItemIndex >= 0 && text != ui::sColorItems[ItemIndex])
         ItemIndex = -1; // CB_FINDSTRINGEXACT ignores case
-    if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(itemColors)))
+    if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(workbench::itemColors)))
         return;
-    chosenColor = itemColors[ItemIndex];
+    chosenColor = workbench::itemColors[ItemIndex];
     InvalidateRect(Control(ui::idmInp), nullptr, TRUE);
     InvalidateRect(Control(ui::idmOut), nullptr, TRUE);
 }
@@ -380,7 +394,7 @@ void TForm1::Konec(vcl::TSender)
 
 void TForm1::WebShow(vcl::TSender)
 {
-    vcl::OpenWebPage(vcl::Utf8ToUtf16(KVADREL_WEB_ADDRESS));
+    vcl::OpenWebPage(vcl::Utf8ToUtf16(std::string(workbench::webAddress)));
 }
 
 void TForm1::ShowHelp(vcl::TSender)

@@ -4,6 +4,7 @@
 
 #include "Unit2.h"
 
+#include "Commands.h"
 #include "SysUtilsWindows.h"
 #include "Unit1.h"
 
@@ -19,11 +20,7 @@ TForm2::TForm2()
     : TForm(ui::form, vcl::FormProc<TForm2>, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, vcl::Application->MainForm)
 {
     // The help text shows the same address that the web command opens.
-    std::wstring text = ui::Memo1.Text;
-    const auto mark = text.find(L"%1");
-    if (mark != std::wstring::npos)
-        text.replace(mark, 2, vcl::Utf8ToUtf16(KVADREL_WEB_ADDRESS));
-    SetText(ui::idMemo1, text);
+    SetText(ui::idMemo1, vcl::Utf8ToUtf16(workbench::HelpText(vcl::Utf16ToUtf8(ui::Memo1.Text))));
 }
 
 LRESULT TForm2::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -26,6 +26,7 @@ value() { sed -n "s/^$1=//p" "$entry"; }
 exec_line=$(value Exec)
 wm_class=$(value StartupWMClass)
 
+# shellcheck source=scripts/xvfb.bash
 source "$(dirname "$0")/../../scripts/xvfb.bash"
 start_xvfb 800x600
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM LD_LIBRARY_PATH

@@ -2,14 +2,17 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""What Kvadrel's lists must show, worked out from the input list's numbers
-independently of the program: shared by the Linux and the Windows system
-tests."""
+"""The main window's commands and what Kvadrel's lists must show, worked out
+from the input list's numbers independently of the program: shared by the
+Linux and the Windows system tests."""
 
 # The generator starts from the same state at every start.
 FIRST_NUMBERS = ["10", "3", "334", "33", "355", "216", "536", "195", "699", "948"]
 FIRST_GENERATE = ["274", "443", "108", "697", "563", "41", "165", "814", "684", "763"]
 BLANK = [" "] * 10
+# The colour box's items, in order.
+COLOURS = ["C - černá", "H - hnědá", "Z - zelená", "O - olivová", "T - modro-zelená", "F - fialová",
+           "M - tmavě modrá"]
 
 # The help text's lines by number, but for the credit lines 1 to 4, which
 # name the authors and the web address.
@@ -49,3 +52,17 @@ def average(lines, separator):
 
 def maximum(lines):
     return [str(max(numbers(lines)))] + BLANK[1:]
+
+
+# The commands on the main window: (name, shortcut, mnemonic, button caption,
+# menu keys, expected output from the input list). Generate is checked
+# apart: it changes the input list and leaves the output list alone.
+COMMANDS = [
+    ("generate", "ctrl+g", "alt+g", "&Generuj", ("alt+a", "g"), None),
+    ("ascending", "ctrl+Insert", "alt+v", "&Vzestupně", ("alt+a", "v"), ascending),
+    ("descending", "shift+Insert", "alt+s", "&Sestupně", ("alt+a", "s"), descending),
+    ("average", None, "alt+p", "&Průměr", ("alt+a", "p"), lambda lines: average(lines, ",")),
+    ("maximum", None, "alt+m", "&Maximum", ("alt+a", "m"), maximum),
+]
+# The ways to give each command.
+WAYS = ["shortcut", "mnemonic", "menu", "click"]

@@ -576,6 +576,24 @@ def desktop():
     return {"x11": X11Desktop, "x11wm": X11WindowManagerDesktop, "wayland": WaylandDesktop}[DESKTOP]()
 
 
+class ModuleDesktop:
+    """The desktop one test module's runs share: made by `make` before the
+    module's first case (start as setUpModule), closed after its last (close
+    as tearDownModule); meanwhile it stands for that desktop."""
+
+    def __init__(self, make):
+        self._make, self._desktop = make, None
+
+    def start(self):
+        self._desktop = self._make()
+
+    def close(self):
+        self._desktop.close()
+
+    def __getattr__(self, name):
+        return getattr(self._desktop, name)
+
+
 def reap_orphans(spare=()):
     """Ends and reaps what our children left behind (we are their subreaper),
     except the processes spare."""
@@ -682,7 +700,26 @@ def read_ppm(ppm):
     return [pixels[row * w:(row + 1) * w] for row in range(h)]
 
 
-class Kvadrel:
+class ProgramRun:
+    """What a run of the program offers on either platform; the run has
+    `process`, the log `web_log` that the fake xdg-open writes, and close()."""
+
+    def web_calls(self):
+        """The argument lists the fake xdg-open was started with."""
+        try:
+            with open(self.web_log) as log:
+                return [line.rstrip("\n").split("\t")[1:] for line in log]
+        except FileNotFoundError:
+            return []
+
+    def wait_for_exit(self):
+        try:
+            return self.process.wait(TIMEOUT)
+        finally:
+            self.close()
+
+
+class Kvadrel(ProgramRun):
     """One run of the program on a desktop under a locale, optionally under a
     wrapper command (strace), with a fake xdg-open first on PATH."""
 
@@ -776,20 +813,6 @@ class Kvadrel:
 
     def button(self, name, root=None):
         return self.find(root or self.frame, "push button", name)
-
-    def web_calls(self):
-        """The argument lists the fake xdg-open was started with."""
-        try:
-            with open(self.web_log) as log:
-                return [line.rstrip("\n").split("\t")[1:] for line in log]
-        except FileNotFoundError:
-            return []
-
-    def wait_for_exit(self):
-        try:
-            return self.process.wait(TIMEOUT)
-        finally:
-            self.close()
 
     def close(self):
         if self.process.poll() is None:

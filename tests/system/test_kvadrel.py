@@ -13,7 +13,6 @@ Run with /usr/bin/python3 (Debian's pyatspi lives there):
 import collections
 import locale
 import os
-import random
 import re
 import subprocess
 import tempfile
@@ -21,36 +20,16 @@ import time
 import unittest
 
 import harness
+import storm
 from harness import Kvadrel, WEB_ADDRESS, wait_until
-from expected import (BLANK, FIRST_GENERATE, FIRST_NUMBERS, HELP_LINES, ascending, average, descending,
-                      maximum, numbers)
+from expected import (BLANK, COMMANDS, FIRST_GENERATE, FIRST_NUMBERS, HELP_LINES, WAYS, ascending, average,
+                      descending, maximum, numbers)
 
 PURPLE = (128, 0, 128)
 BLACK = (0, 0, 0)
 
-desktop = None
-
-
-def setUpModule():
-    global desktop
-    desktop = harness.desktop()
-
-
-def tearDownModule():
-    desktop.close()
-
-
-# The commands on the main window: (name, shortcut, mnemonic, button, menu keys,
-# expected output from the input list). Generate is checked apart: it changes
-# the input list and leaves the output list alone.
-COMMANDS = [
-    ("generate", "ctrl+g", "alt+g", "Generuj", ("alt+a", "g"), None),
-    ("ascending", "ctrl+Insert", "alt+v", "Vzestupně", ("alt+a", "v"), ascending),
-    ("descending", "shift+Insert", "alt+s", "Sestupně", ("alt+a", "s"), descending),
-    ("average", None, "alt+p", "Průměr", ("alt+a", "p"), lambda lines: average(lines, ",")),
-    ("maximum", None, "alt+m", "Maximum", ("alt+a", "m"), maximum),
-]
-WAYS = ["shortcut", "mnemonic", "click", "menu"]
+desktop = harness.ModuleDesktop(harness.desktop)
+setUpModule, tearDownModule = desktop.start, desktop.close
 
 
 class Run(unittest.TestCase):
@@ -173,14 +152,14 @@ class CzechRun(Run):
         k = self.k
         generated = 0
         for way in WAYS:
-            for name, shortcut, mnemonic, button, menu, expected in COMMANDS:
+            for name, shortcut, mnemonic, caption, menu, expected in COMMANDS:
                 if way == "shortcut" and not shortcut:
                     continue
                 with self.subTest(command=name, way=way):
                     inputs, outputs = k.inputs(), k.outputs()
                     k.focus()
                     if way == "click":
-                        k.click(k.button(button))
+                        k.click(k.button(caption.replace("&", "")))
                     else:
                         k.keys(*{"shortcut": [shortcut], "mnemonic": [mnemonic], "menu": menu}[way])
                     if name == "generate":
@@ -537,81 +516,58 @@ class NoDisplay(unittest.TestCase):
         self.assertNotIn("DISPLAY", ran.stderr)
 
 
-# Storm keys: shortcuts, mnemonics (not Alt+K, nor the letter k, which ends the
-# program from the menu bar), letters, digits and moving keys.
-STORM_KEYS = (["ctrl+g", "ctrl+Insert", "shift+Insert", "F1", "F2", "Tab", "shift+Tab", "Return", "Escape",
-               "space", "Up", "Down", "BackSpace", "ctrl+v", "ctrl+a"]
-              + [f"alt+{c}" for c in "gvspmbanzw"] + [c for c in "abcdefghijlmnopqrstuvwxyz0123456789"])
-STORM_EVENTS = 3000
-STORM_BATCH = 60
-
-
-class Storm(Run):
+class Storm(Run, storm.Storm):
     """Thousands of random keys and clicks; the program must stay whole."""
 
-    closed = collections.Counter()
+    def restart(self):
+        self.k.close()
+        type(self).k = Kvadrel(desktop, self.LANG, wrapper=self.WRAPPER)
+
+    def area(self):
+        client = self.k.frame[0].queryComponent().getExtents(0)
+        return client.x, client.y, client.width, client.height
 
     def close_secondary_windows(self):
         for title in ("Maximum", "Nápověda"):
             for window_id in desktop.windows(title):
                 desktop.close_box(window_id)
-                self.closed[title] += 1
 
-    def batch(self, rng, client):
-        """One xdotool command line of random keys and clicks in the client area."""
-        commands, typing = [], False
-        for _ in range(STORM_BATCH):
-            if rng.random() < 0.15:
-                x = client.x + rng.randrange(client.width)
-                y = client.y + rng.randrange(client.height)
-                commands += ["mousemove", str(x), str(y), "click", "1"]
-                typing = False
-                continue
-            if not typing:
-                commands += ["key", "--delay", "8"]
-                typing = True
-            commands.append(rng.choice(STORM_KEYS))
-        return commands
-
-    def calm(self):
+    def send(self, commands):
         self.close_secondary_windows()
-        return not desktop.windows("Maximum") and not desktop.windows("Nápověda")
+        self.k.focus()
+        harness.xdotool(*commands)
 
-    def test_storm_leavesTenNumbersAndAMeaningfulOutput(self):
-        k = self.k
-        seed = int(os.environ.get("KVADREL_STORM_SEED", random.randrange(1 << 30)))
-        print(f"storm seed {seed}")
-        rng = random.Random(seed)
-        client = k.frame[0].queryComponent().getExtents(0)
-        for _ in range(STORM_EVENTS // STORM_BATCH):
-            self.assertIsNone(k.process.poll(), "kvadrel ended during the storm")
+    def lists(self):
+        return self.k.inputs(), self.k.outputs()
+
+    def colour_items(self):
+        colour_box = self.k.find(self.k.frame, "combo box", None)
+        return [item.name for item in colour_box[0]]
+
+    def help_windows(self):
+        return max(len(self.k.windows("dialog", "Nápověda")), len(desktop.windows("Nápověda")))
+
+    def settle(self):
+        def calm():
             self.close_secondary_windows()
-            k.focus()
-            harness.xdotool(*self.batch(rng, client))
-        wait_until(self.calm, "the Maximum and help windows to close")
-        print(f"storm closed {dict(self.closed)}, opened the web page {len(k.web_calls())} times")
+            return not desktop.windows("Maximum") and not desktop.windows("Nápověda")
 
-        self.assertIsNone(k.process.poll(), "kvadrel ended during the storm")
-        inputs, outputs = k.inputs(), k.outputs()
-        self.assertEqual(len(inputs), 10, inputs)
-        self.assertTrue(all(re.fullmatch(r"0|[1-9]\d{0,2}", line) for line in inputs), inputs)
-        self.assertEqual(len(outputs), 10, outputs)
-        ordered = all(re.fullmatch(r"0|[1-9]\d{0,2}", line) for line in outputs) and (
-            ascending(outputs) == outputs or descending(outputs) == outputs)
-        figure = re.fullmatch(r"(0|[1-9]\d{0,2})(,\d)?", outputs[0]) and outputs[1:] == BLANK[1:]
-        self.assertTrue(outputs == BLANK or ordered or figure, outputs)
-        colour_box = k.find(k.frame, "combo box", None)
-        self.assertEqual(colour_box[0].childCount, 7)
+        wait_until(calm, "the Maximum and help windows to close")
 
-        def orders():  # a mnemonic's late click may open the Maximum window once more
-            self.calm()
-            k.focus()
+    def order(self):
+        def ordered():  # a mnemonic's late click may open the Maximum window once more
+            self.settle()
+            self.k.focus()
             # An open menu takes the keys, as a menu does on every desktop:
             # the first Escape closes it, the second leaves the menu bar.
-            k.keys("Escape", "Escape", "ctrl+Insert")
-            return k.outputs() == ascending(k.inputs())
+            self.k.keys("Escape", "Escape", "ctrl+Insert")
+            return self.k.outputs() == ascending(self.k.inputs())
 
-        wait_until(orders, "the ordering after the storm")
+        wait_until(ordered, "the ordering after the storm")
+
+    def test_storm_leavesTenNumbersAndAMeaningfulOutput(self):
+        self.storm()
+
 
 if __name__ == "__main__":
     harness.in_own_session_bus()

@@ -21,12 +21,24 @@ TEST(GetLocaleFormatSettings, takesTheSeparatorFromTheProcessLocale)
 {
     ASSERT_NE(std::setlocale(LC_ALL, "cs_CZ.UTF-8"), nullptr) << "needs the cs_CZ locale (locales-all)";
     GetLocaleFormatSettings();
-    EXPECT_EQ(FormatSettings.DecimalSeparator, ',');
+    EXPECT_EQ(FormatSettings.DecimalSeparator, ",");
     // Formatting must not pick the separator up from the process locale itself.
     EXPECT_EQ(FloatToStr(456.7L), "456,7");
     std::setlocale(LC_ALL, "C");
     GetLocaleFormatSettings();
-    EXPECT_EQ(FormatSettings.DecimalSeparator, '.');
+    EXPECT_EQ(FormatSettings.DecimalSeparator, ".");
+}
+
+// Pashto's separator is U+066B, two bytes in UTF-8.
+TEST(GetLocaleFormatSettings, takesASeparatorOfMoreThanOneByte)
+{
+    ASSERT_NE(std::setlocale(LC_ALL, "ps_AF.UTF-8"), nullptr) << "needs the ps_AF locale (locales-all)";
+    GetLocaleFormatSettings();
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(FormatSettings.DecimalSeparator, "\u066b");
+    EXPECT_EQ(FloatToStr(0.1L * 3329), "332\u066b9");
+    GetLocaleFormatSettings();
+    EXPECT_EQ(FormatSettings.DecimalSeparator, ".");
 }
 
 struct TimeCase {

@@ -53,7 +53,7 @@ TEST(IntToStr, writesPlainDecimal)
 
 struct FloatCase {
     long double value;
-    char separator;
+    const char* separator;
     const char* text;
     friend void PrintTo(const FloatCase& c, std::ostream* os) { *os << c.text; }
 };
@@ -64,13 +64,14 @@ TEST_P(FloatToStrFormat, generalFormatWithTheLocalesSeparator)
 {
     FormatSettings.DecimalSeparator = GetParam().separator;
     EXPECT_EQ(FloatToStr(GetParam().value), GetParam().text);
-    FormatSettings.DecimalSeparator = '.';
+    FormatSettings = TFormatSettings();
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, FloatToStrFormat,
-    testing::Values(FloatCase { 0.1L * 4567.0, '.', "456.7" }, FloatCase { 0.1L * 4567.0, ',', "456,7" },
-        FloatCase { 0.1L * 4560.0, ',', "456" }, FloatCase { 0.0L, ',', "0" }, FloatCase { 0.1L * 9990.0, '.', "999" },
-        FloatCase { 1.0L / 3.0L, '.', "0.333333333333333" }));
+    testing::Values(FloatCase { 0.1L * 4567.0, ".", "456.7" }, FloatCase { 0.1L * 4567.0, ",", "456,7" },
+        FloatCase { 0.1L * 4560.0, ",", "456" }, FloatCase { 0.0L, ",", "0" }, FloatCase { 0.1L * 9990.0, ".", "999" },
+        FloatCase { 1.0L / 3.0L, ".", "0.333333333333333" }, FloatCase { 0.1L * 3329.0, "\u066b", "332\u066b9" },
+        FloatCase { 0.1L * 3329.0, "::", "332::9" }, FloatCase { 2.0L / 3.0L * 1000.0, ".", "666.666666666667" }));
 
 TEST(Time, isATimeOfDay)
 {

@@ -32,15 +32,15 @@ struct TimeText {
 // What a user of each locale sees, as Windows writes it.
 struct LocaleCase {
     std::string name;
-    char separator;
+    const char* separator;
     const char* firstAverage; // of the ten numbers every start shows
     const char* generateAverage; // of the first Generate's ten
     std::vector<TimeText> times;
 };
 
 const LocaleCase cases[] = {
-    { "cs-CZ", ',', "332,9", "455,2", { { 5, 8, 45, "5:08:45" }, { 17, 8, 45, "17:08:45" }, { 0, 0, 0, "0:00:00" } } },
-    { "en-US", '.', "332.9", "455.2",
+    { "cs-CZ", ",", "332,9", "455,2", { { 5, 8, 45, "5:08:45" }, { 17, 8, 45, "17:08:45" }, { 0, 0, 0, "0:00:00" } } },
+    { "en-US", ".", "332.9", "455.2",
         { { 5, 8, 45, "5:08:45 AM" }, { 17, 8, 45, "5:08:45 PM" }, { 0, 0, 0, "12:00:00 AM" } } },
 };
 
@@ -86,7 +86,7 @@ std::string windowsTime(int hour, int minute, int second)
 }
 
 struct UserLocale : testing::Test {
-    void TearDown() override { FormatSettings.DecimalSeparator = '.'; }
+    void TearDown() override { FormatSettings = TFormatSettings(); }
 };
 
 } // namespace

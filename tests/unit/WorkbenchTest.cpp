@@ -262,7 +262,7 @@ TEST_F(Lists, generateAfterOrdering_keepsTheOrderedList)
 struct FigureCase {
     const char* name;
     Numbers numbers;
-    char separator;
+    const char* separator;
     const char* average;
     const char* maximum;
     friend void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.name; }
@@ -287,15 +287,15 @@ TEST_P(Figures, averageAndMaximumStandAloneInLineZero)
     expected[0] = maximum;
     EXPECT_EQ(out.lines, expected);
     EXPECT_TRUE(std::equal(numbers.begin(), numbers.end(), cisla)) << "the table is only read";
-    vcl::FormatSettings.DecimalSeparator = '.';
+    vcl::FormatSettings = vcl::TFormatSettings();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, Figures,
-    testing::Values(FigureCase { "sum4567Point", { 999, 999, 999, 999, 500, 71, 0, 0, 0, 0 }, '.', "456.7", "999" },
-        FigureCase { "sum4567Comma", { 999, 999, 999, 999, 500, 71, 0, 0, 0, 0 }, ',', "456,7", "999" },
-        FigureCase { "sum4560Comma", { 456, 456, 456, 456, 456, 456, 456, 456, 456, 456 }, ',', "456", "456" },
-        FigureCase { "allZero", { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }, ',', "0", "0" },
-        FigureCase { "all999", { 999, 999, 999, 999, 999, 999, 999, 999, 999, 999 }, ',', "999", "999" },
-        FigureCase { "drawn", { 10, 3, 334, 33, 355, 216, 536, 195, 699, 948 }, ',', "332,9", "948" },
-        FigureCase { "maximumInTheLastSlot", { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }, '.', "5.5", "10" }),
+    testing::Values(FigureCase { "sum4567Point", { 999, 999, 999, 999, 500, 71, 0, 0, 0, 0 }, ".", "456.7", "999" },
+        FigureCase { "sum4567Comma", { 999, 999, 999, 999, 500, 71, 0, 0, 0, 0 }, ",", "456,7", "999" },
+        FigureCase { "sum4560Comma", { 456, 456, 456, 456, 456, 456, 456, 456, 456, 456 }, ",", "456", "456" },
+        FigureCase { "allZero", { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }, ",", "0", "0" },
+        FigureCase { "all999", { 999, 999, 999, 999, 999, 999, 999, 999, 999, 999 }, ",", "999", "999" },
+        FigureCase { "drawn", { 10, 3, 334, 33, 355, 216, 536, 195, 699, 948 }, ",", "332,9", "948" },
+        FigureCase { "maximumInTheLastSlot", { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }, ".", "5.5", "10" }),
     [](const auto& info) { return std::string(info.param.name); });

@@ -15,6 +15,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "system"))
 import harness  # noqa: E402  (the Linux system tests' X helpers)
@@ -28,6 +29,7 @@ TEMPLATE = os.environ.get("KVADREL_WINE_TEMPLATE", "build-windows-x64/wine-templ
 WEB_ADDRESS = os.environ.get("KVADREL_WEB_ADDRESS", "https://kvadrel.cz/")
 LOADER = {"x64": "/usr/lib/wine/wine64", "x86": "/usr/lib/wine/wine"}[ARCH]
 SERVER = "/usr/lib/wine/wineserver"
+PEEK_UNANSWERED = 75  # peek.exe's status when the program let a message wait 2 s
 FAKE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "system", "fake")
 
 
@@ -66,7 +68,7 @@ def lines(text):
     return found[:-1] if len(found) > 1 and found[-1] == "" else found
 
 
-class Kvadrel:
+class Kvadrel(harness.ProgramRun):
     """One run of kvadrel.exe under a LANG, in a prefix of its own, with a
     fake xdg-open first on PATH (Wine's winebrowser hands addresses to it).
     `settings`: (key, name, type, value) of the user's registry, set in the
@@ -114,8 +116,12 @@ class Kvadrel:
         none), as peek.exe reads them."""
         # Into a file, not a pipe: Wine's services that a Wine process
         # starts inherit its standard output and would hold a pipe open.
-        # A start of Wine that fails now and then is tried again.
-        for _ in range(3):
+        # A start of Wine that fails now and then is tried again; a program
+        # slow to answer (on a busy machine) is asked again until the
+        # harness's bound, and past it counts as hung.
+        failures = 0
+        deadline = time.monotonic() + harness.TIMEOUT
+        while True:
             with open(os.path.join(self.home, "peek.json"), "w+") as output, \
                     open(os.path.join(self.home, "peek.err"), "w+") as errors:
                 ran = subprocess.run([LOADER, os.path.abspath(PEEK), *classes], env=self.env, cwd=self.home,
@@ -124,9 +130,15 @@ class Kvadrel:
                 errors.seek(0)
                 if ran.returncode == 0:
                     return json.load(output)
+                if ran.returncode == PEEK_UNANSWERED:
+                    if time.monotonic() > deadline:
+                        raise AssertionError(f"kvadrel.exe has answered no message for {harness.TIMEOUT} s")
+                    continue
                 failure = f"peek.exe ended with status {ran.returncode}: {errors.read()[-1000:]}"
                 print(failure, file=sys.stderr)
-        raise AssertionError(failure)
+                failures += 1
+                if failures == 3:
+                    raise AssertionError(failure)
 
     def form(self, name):
         return self.forms().get(name) or {"visible": False, "controls": []}
@@ -145,13 +157,6 @@ class Kvadrel:
         main = main or self.form("TForm1")
         return (lines(self.control(main, "Edit", rect=[8, 8, 153, 217])["text"]),
                 lines(self.control(main, "Edit", rect=[252, 8, 153, 217])["text"]))
-
-    def web_calls(self):
-        try:
-            with open(self.web_log) as log:
-                return [line.rstrip("\n").split("\t")[1:] for line in log]
-        except FileNotFoundError:
-            return []
 
     @staticmethod
     def x_window(title):
@@ -187,12 +192,6 @@ class Kvadrel:
     @staticmethod
     def keys(*keys):
         xdotool("key", "--delay", "30", *keys)
-
-    def wait_for_exit(self):
-        try:
-            return self.process.wait(harness.TIMEOUT)
-        finally:
-            self.close()
 
     def close(self):
         if self.process.poll() is None:

@@ -7,7 +7,8 @@
 // TForm3 (or of the classes named as arguments) and prints, as JSON on standard output, each window's title, state,
 // style and client area, and each child control's class, ID, place, text,
 // state and (for a combo box) items. The system tests run it under the same
-// Wine prefix as the program.
+// Wine prefix as the program. Exit status 75: the program let a message go
+// unanswered for 2 s, so what was printed may be incomplete; ask again.
 #include <windows.h>
 
 #include <cstdio>
@@ -17,6 +18,8 @@
 namespace {
 
 std::vector<std::wstring> formClasses = { L"TForm1", L"TForm2", L"TForm3" };
+constexpr int unansweredStatus = 75;
+bool unanswered = false;
 
 std::string utf8(const std::wstring& text)
 {
@@ -55,20 +58,27 @@ const char* boolean(bool value)
 LRESULT ask(HWND window, UINT message, WPARAM w = 0, LPARAM l = 0)
 {
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutW(window, message, w, l, SMTO_ABORTIFHUNG, 2000, &result))
+    if (!SendMessageTimeoutW(window, message, w, l, SMTO_ABORTIFHUNG, 2000, &result)) {
+        unanswered = true;
         return -1;
+    }
     return static_cast<LRESULT>(result);
 }
 
+// The text in one message, into a buffer with room to spare: asked for its
+// length first, a list that the program rewrites in between came out cut.
 std::wstring text(HWND window)
 {
-    const LRESULT length = ask(window, WM_GETTEXTLENGTH);
-    if (length <= 0)
-        return {};
-    std::wstring buffer(length + 1, L'\0');
-    const LRESULT got = ask(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(buffer.data()));
-    buffer.resize(got > 0 ? got : 0);
-    return buffer;
+    for (std::size_t size = 256;; size *= 4) {
+        std::wstring buffer(size, L'\0');
+        const LRESULT got = ask(window, WM_GETTEXT, size, reinterpret_cast<LPARAM>(buffer.data()));
+        if (got < 0)
+            return {};
+        if (static_cast<std::size_t>(got) < size - 1) {
+            buffer.resize(static_cast<std::size_t>(got));
+            return buffer;
+        }
+    }
 }
 
 std::wstring className(HWND window)
@@ -159,5 +169,5 @@ int wmain(int argc, wchar_t** argv)
     for (std::size_t i = 0; i < forms.size(); ++i)
         printForm(forms[i], i == 0);
     std::printf("\n]\n");
-    return 0;
+    return unanswered ? unansweredStatus : 0;
 }

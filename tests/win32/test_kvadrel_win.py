@@ -10,8 +10,6 @@ their numbers and share that run's state.
     KVADREL_EXE=... KVADREL_PEEK=... /usr/bin/python3 tests/win32/test_kvadrel_win.py [Class]"""
 import collections
 import os
-import random
-import re
 import sys
 import time
 import unittest
@@ -19,12 +17,11 @@ import unittest
 sys.dont_write_bytecode = True  # nothing written into the source tree
 import harness_win as hw  # noqa: E402
 from harness_win import Kvadrel, WEB_ADDRESS, lines, wait_until  # noqa: E402
-from expected import (BLANK, FIRST_GENERATE, FIRST_NUMBERS, HELP_LINES, ascending, average,  # noqa: E402
-                      descending, maximum, numbers)
+import storm  # noqa: E402
+from expected import (BLANK, COLOURS, COMMANDS, FIRST_GENERATE, FIRST_NUMBERS, HELP_LINES, WAYS,  # noqa: E402
+                      ascending, average, descending, maximum)
 
 PURPLE = (128, 0, 128)
-COLOURS = ["C - černá", "H - hnědá", "Z - zelená", "O - olivová", "T - modro-zelená", "F - fialová",
-           "M - tmavě modrá"]
 INPUT_RECT, OUTPUT_RECT = [8, 8, 153, 217], [252, 8, 153, 217]
 # Free spots of each window's client area, where a click only activates it;
 # the main window's lies below the help window, the others above the main one.
@@ -35,30 +32,8 @@ WS_VSCROLL, WS_HSCROLL, WS_TABSTOP = 0x200000, 0x100000, 0x10000
 ES_MULTILINE, ES_AUTOVSCROLL, ES_READONLY = 0x4, 0x40, 0x800
 BS_DEFPUSHBUTTON, SS_CENTER = 0x1, 0x1
 
-desktop = None
-
-
-def setUpModule():
-    global desktop
-    desktop = hw.Desktop()
-
-
-def tearDownModule():
-    desktop.close()
-
-
-# The main window's commands: (name, shortcut, mnemonic, menu keys, expected
-# output from the input list). Generate changes the input list instead.
-COMMANDS = [
-    ("generate", "ctrl+g", "alt+g", ("alt+a", "g"), None),
-    ("ascending", "ctrl+Insert", "alt+v", ("alt+a", "v"), ascending),
-    ("descending", "shift+Insert", "alt+s", ("alt+a", "s"), descending),
-    ("average", None, "alt+p", ("alt+a", "p"), lambda lines_: average(lines_, ",")),
-    ("maximum", None, "alt+m", ("alt+a", "m"), maximum),
-]
-WAYS = ["shortcut", "mnemonic", "menu", "click"]
-BUTTONS = {"generate": "&Generuj", "ascending": "&Vzestupně", "descending": "&Sestupně", "average": "&Průměr",
-           "maximum": "&Maximum"}
+desktop = hw.harness.ModuleDesktop(hw.Desktop)
+setUpModule, tearDownModule = desktop.start, desktop.close
 
 
 def time_texts(lang, start, end):
@@ -197,14 +172,14 @@ class CzechRun(Run):
         k = self.k
         generated = 0
         for way in WAYS:
-            for name, shortcut, mnemonic, menu, expected in COMMANDS:
+            for name, shortcut, mnemonic, caption, menu, expected in COMMANDS:
                 if way == "shortcut" and not shortcut:
                     continue
                 with self.subTest(command=name, way=way):
                     inputs, outputs = k.lists()
                     self.activate()
                     if way == "click":
-                        k.click_control(self.main(), k.control(self.main(), "Button", BUTTONS[name]))
+                        k.click_control(self.main(), k.control(self.main(), "Button", caption))
                     else:
                         k.keys(*{"shortcut": [shortcut], "mnemonic": [mnemonic], "menu": menu}[way])
                     if name == "generate":
@@ -488,26 +463,38 @@ class HighContrastRun(Run):
         print(f"contrasts of the seven colours, input and output list: {measured}")
 
 
-# Storm keys: shortcuts, mnemonics, letters, digits and moving keys; not
-# Alt+K nor the letter k (Konec from the menu bar), nor Alt+F4.
-STORM_KEYS = (["ctrl+g", "ctrl+Insert", "shift+Insert", "F1", "F2", "Tab", "shift+Tab", "Return", "Escape",
-               "space", "Up", "Down", "BackSpace", "ctrl+v", "ctrl+a"]
-              + [f"alt+{c}" for c in "gvspmbanzw"] + list("abcdefghijlmnopqrstuvwxyz0123456789"))
-STORM_EVENTS = int(os.environ.get("KVADREL_STORM_EVENTS", 1000))
-STORM_BATCH = 50
-
-
-class Storm(Run):
+class Storm(Run, storm.Storm):
     """A thousand random keys and clicks; the program must stay whole."""
 
-    closed = collections.Counter()
+    EVENTS = int(os.environ.get("KVADREL_STORM_EVENTS", 1000))
+    BATCH = 50
+
+    def restart(self):
+        self.k.close()
+        type(self).k = Kvadrel(desktop, self.LANG)
+
+    def area(self):
+        x, y = self.main()["origin"]
+        return x, y, 410, 248
+
+    def send(self, commands):
+        self.settle()
+        hw.xdotool(*commands)
+
+    def lists(self):
+        return self.k.lists()
+
+    def colour_items(self):
+        return self.k.control(self.main(), "ComboBox")["items"]
+
+    def help_windows(self):
+        return sum(window["class"] == "TForm2" and window["visible"] for window in self.k.windows())
 
     def close_secondary_windows(self):
         for title in ("Maximum", "Nápověda"):
             window = self.k.x_window(title)
             if window:
                 hw.harness.press_close_box(window)
-                self.closed[title] += 1
 
     def settle(self):
         """Closes the Maximum and help windows until the main window is
@@ -522,38 +509,13 @@ class Storm(Run):
 
         wait_until(settled, "the main window alone and active", timeout=60)
 
-    def test_storm_leavesTenNumbersAndSevenColours(self):
-        k = self.k
-        seed = int(os.environ.get("KVADREL_STORM_SEED", random.randrange(1 << 30)))
-        print(f"storm seed {seed} (KVADREL_STORM_SEED={seed} repeats it)")
-        rng = random.Random(seed)
-        for _ in range(STORM_EVENTS // STORM_BATCH):
-            self.assertIsNone(k.process.poll(), "kvadrel.exe ended during the storm")
-            self.settle()
-            origin = self.main()["origin"]
-            commands, typing = [], False
-            for _ in range(STORM_BATCH):
-                if rng.random() < 0.15:
-                    x, y = rng.randrange(410), rng.randrange(248)
-                    commands += ["mousemove", str(origin[0] + x), str(origin[1] + y), "click", "1"]
-                    typing = False
-                    continue
-                if not typing:
-                    commands += ["key", "--delay", "8"]
-                    typing = True
-                commands.append(rng.choice(STORM_KEYS))
-            hw.xdotool(*commands)
-        self.settle()
-        print(f"storm closed {dict(self.closed)}, opened the web page {len(k.web_calls())} times")
-
-        self.assertIsNone(k.process.poll(), "kvadrel.exe ended during the storm")
-        inputs, outputs = k.lists()
-        self.assertEqual(len(inputs), 10, inputs)
-        self.assertTrue(all(re.fullmatch(r"0|[1-9]\d{0,2}", line) for line in inputs), inputs)
-        self.assertEqual(len(outputs), 10, outputs)
-        self.assertEqual(k.control(self.main(), "ComboBox")["items"], COLOURS)
-        k.keys("ctrl+Insert")
+    def order(self):
+        inputs = self.k.lists()[0]
+        self.k.keys("ctrl+Insert")
         self.wait_for_output(ascending(inputs), "the ordering after the storm")
+
+    def test_storm_leavesTenNumbersAndSevenColours(self):
+        self.storm()
 
 
 if __name__ == "__main__":

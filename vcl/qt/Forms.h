@@ -25,7 +25,8 @@ class Exception;
 
 constexpr QColor ToQColor(TColor color)
 {
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    return QColor(
+        static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF), static_cast<int>((color >> 16) & 0xFF));
 }
 
 // Sets the colour a widget draws its text in (a label's or a memo's).

@@ -36,7 +36,7 @@ export WINEPREFIX=$work/prefix WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
 export WINELOADER=$loader LANG=C.UTF-8 LC_ALL=
 unset DISPLAY WAYLAND_DISPLAY # a silent install shows no window
 cleanup() {
-    [ -d "$WINEPREFIX" ] && /usr/lib/wine/wineserver -k 2>/dev/null || true
+    if [ -d "$WINEPREFIX" ]; then /usr/lib/wine/wineserver -k 2>/dev/null || true; fi
     rm -rf "$work"
 }
 trap cleanup EXIT

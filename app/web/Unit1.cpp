@@ -1,0 +1,169 @@
+// SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Unit1.h"
+
+#include "Commands.h"
+#include "SysUtils.h"
+#include "TextLines.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Workbench.h"
+
+#include <iterator>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+using Handler = void (TForm1::*)(vcl::TSender);
+
+Handler handlerOf(workbench::Command command)
+{
+    using workbench::Command;
+    switch (command) {
+    case Command::Generuj:
+        return &TForm1::Generuj;
+    case Command::go_up:
+        return &TForm1::go_up;
+    case Command::go_down:
+        return &TForm1::go_down;
+    case Command::Prumer:
+        return &TForm1::Prumer;
+    case Command::Max:
+        return &TForm1::Max;
+    case Command::new_color:
+        return &TForm1::new_color;
+    case Command::Konec:
+        return &TForm1::Konec;
+    case Command::ShowHelp:
+        return &TForm1::ShowHelp;
+    case Command::WebShow:
+        return &TForm1::WebShow;
+    }
+    return nullptr;
+}
+
+void tick(void* form)
+{
+    static_cast<TForm1*>(form)->delejCas("Timer1");
+}
+
+} // namespace
+
+TForm1::TForm1()
+    : TForm("TForm1")
+{
+    // The colour box starts with a text that is none of its items.
+    Control("sColor").set("value", std::string("Barva"));
+    Timer1 = std::make_unique<vcl::TTimer>(100, tick, this);
+    delejCas("Timer1");
+    napln("TForm1");
+}
+
+void TForm1::OnCommand(vcl::TSender Sender)
+{
+    for (const auto& [name, command] : workbench::commands) {
+        if (name == Sender) {
+            (this->*handlerOf(command))(Sender);
+            return;
+        }
+    }
+}
+
+void TForm1::delejCas(vcl::TSender)
+{
+    // The text changes once a second: nine ticks in ten format nothing and
+    // write nothing to the page.
+    const vcl::TDateTime now = vcl::Time();
+    if (now == shownAt)
+        return;
+    shownAt = now;
+    const std::string time = vcl::TimeToStr(now);
+    if (time == shownTime)
+        return;
+    emscripten::val clock = Control("lTime");
+    clock.set("textContent", time);
+    // The clock's name is "Čas"; screen readers read the time as its
+    // description.
+    clock.call<void>("setAttribute", std::string("aria-description"), time);
+    shownTime = time;
+}
+
+void TForm1::Generuj(vcl::TSender)
+{
+    TextLines inp(Control("mInp"));
+    workbench::Generuj(inp);
+}
+
+void TForm1::napln(vcl::TSender)
+{
+    TextLines inp(Control("mInp"));
+    TextLines out(Control("mOut"));
+    workbench::napln(inp, out);
+}
+
+void TForm1::new_color(vcl::TSender)
+{
+    // The selected item is the one whose text stands in the box, letter for
+    // letter; typed text that is no item selects nothing.
+    const std::string text = Control("sColor")["value"].as<std::string>();
+    const emscripten::val items = Control("sColor-items")["options"];
+    const int count = items["length"].as<int>();
+    int ItemIndex = -1;
+    for (int i = 0; i < count && ItemIndex < 0; ++i) {
+        if (items[i]["value"].as<std::string>() == text)
+            ItemIndex = i;
+    }
+    if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(workbench::itemColors)))
+        return;
+    vcl::SetFontColor(Control("mInp"), workbench::itemColors[ItemIndex]);
+    vcl::SetFontColor(Control("mOut"), workbench::itemColors[ItemIndex]);
+}
+
+void TForm1::go_up(vcl::TSender)
+{
+    TextLines inp(Control("mInp"));
+    TextLines out(Control("mOut"));
+    workbench::go_up(inp, out);
+}
+
+void TForm1::go_down(vcl::TSender)
+{
+    TextLines inp(Control("mInp"));
+    TextLines out(Control("mOut"));
+    workbench::go_down(inp, out);
+}
+
+void TForm1::Konec(vcl::TSender)
+{
+    vcl::Application->Terminate();
+}
+
+void TForm1::WebShow(vcl::TSender)
+{
+    vcl::OpenWebPage(std::string(workbench::webAddress));
+}
+
+void TForm1::ShowHelp(vcl::TSender)
+{
+    Form2->Show();
+}
+
+void TForm1::Prumer(vcl::TSender)
+{
+    TextLines out(Control("mOut"));
+    workbench::Prumer(out);
+}
+
+void TForm1::Max(vcl::TSender)
+{
+    std::string maximum;
+    {
+        TextLines out(Control("mOut"));
+        maximum = workbench::Max(out);
+    }
+    Form3->Control("lMax").set("textContent", maximum);
+    Form3->ShowModal();
+}

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Unit2.h"
+
+#include "Commands.h"
+#include "Unit1.h"
+
+TForm2* Form2 = nullptr;
+
+TForm2::TForm2()
+    : TForm("TForm2")
+{
+    // The help text shows the same address that the web command opens.
+    emscripten::val memo = Control("Memo1");
+    memo.set("value", workbench::HelpText(memo["value"].as<std::string>()));
+    memo.call<void>("setSelectionRange", 0, 0); // the caret at the start, not after the text
+}
+
+void TForm2::OnCommand(vcl::TSender Sender)
+{
+    if (Sender == "Button1" || Sender == "close") // Zpět; Enter and Esc press it
+        Konec(Sender);
+    else if (Sender == "Button9")
+        WebShow(Sender);
+}
+
+void TForm2::Show()
+{
+    TForm::Show();
+    // The help text, first in the tab order, has the focus whenever the
+    // window opens.
+    Control("Memo1").call<void>("focus");
+}
+
+void TForm2::Konec(vcl::TSender)
+{
+    Close();
+    Form1->Control("Button1").call<void>("focus");
+}
+
+void TForm2::WebShow(vcl::TSender)
+{
+    Form1->WebShow("Web1");
+}

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Unit3.h"
+
+#include "Graphics.h"
+
+TForm3* Form3 = nullptr;
+
+TForm3::TForm3()
+    : TForm("TForm3")
+{
+    vcl::SetFontColor(Control("Label1"), vcl::clPurple);
+    vcl::SetFontColor(Control("lMax"), vcl::clRed);
+}
+
+// Esc and the close box close the window (the dialog's own); nothing else
+// reaches it.
+void TForm3::OnCommand(vcl::TSender) { }

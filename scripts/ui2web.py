@@ -1,0 +1,267 @@
+#!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Writes the page of the browser build from the three Qt Designer .ui files.
+
+    ui2web.py STYLE.css OUTDIR Unit1.ui Unit2.ui Unit3.ui
+
+OUTDIR gets index.html (the windows' markup: the page shows them before
+the program is loaded) and kvadrel.css (STYLE.css followed by each
+control's place and font). Layout, captions, fonts, tab order, mnemonics,
+the menu with its shortcuts, the help text, the colour box's items and its
+hint all come from the .ui files. One design pixel is one CSS pixel.
+Every element of a window has the id FORM-NAME. Standard library only.
+"""
+import html
+import os
+import sys
+import xml.etree.ElementTree as ET
+
+# The designed families first, then their metric stand-ins, then the generic
+# family.
+FAMILIES = {
+    "Arial": ['"Arial"', '"Liberation Sans"', '"Arimo"', "sans-serif"],
+    "MS Sans Serif": ['"MS Sans Serif"', '"Microsoft Sans Serif"', '"Liberation Sans"', '"DejaVu Sans"',
+                      "sans-serif"],
+    "Comic Sans MS": ['"Comic Sans MS"', '"Comic Neue"', "cursive"],
+}
+
+# The page's policy: its own scripts only, WebAssembly compiled from its own
+# file, nothing from any other host.
+POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
+          "img-src 'self'; font-src 'self'; connect-src 'self'; manifest-src 'self'; "
+          "worker-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'")
+
+def prop(element, name):
+    for p in element.findall("property"):
+        if p.get("name") == name:
+            return p[0] if len(p) else None
+    return None
+
+
+def text_of(element, name, default=""):
+    value = prop(element, name)
+    return value.text or "" if value is not None else default
+
+
+def rect_of(element):
+    r = prop(element, "geometry")
+    return tuple(int(r.findtext(k)) for k in ("x", "y", "width", "height"))
+
+
+def font_of(element):
+    font = prop(element, "font")
+    if font is None or font.tag != "font":
+        return None
+    return (font.findtext("family"), int(font.findtext("pointsize") or 0),
+            font.findtext("bold") == "true", font.findtext("italic") == "true")
+
+
+def font_css(font):
+    family, points, bold, italic = font
+    pixels = round(points * 96 / 72)  # points at 96 dpi: 8 pt is 11 px
+    families = FAMILIES.get(family, ['"%s"' % family, "sans-serif"])
+    return "font: %s%s%dpx %s;" % ("italic " if italic else "", "bold " if bold else "", pixels, ", ".join(families))
+
+
+def caption(text):
+    """A caption's markup with its mnemonic underlined, and the mnemonic."""
+    i = text.find("&")
+    if i < 0 or i + 1 >= len(text):
+        return html.escape(text), ""
+    letter = text[i + 1]
+    return html.escape(text[:i]) + "<u>" + html.escape(letter) + "</u>" + html.escape(text[i + 2:]), letter.lower()
+
+
+def plain(text):
+    return text.replace("&", "")
+
+
+def attr(value):
+    return html.escape(value, quote=True)
+
+
+class Form:
+    def __init__(self, path):
+        self.root = ET.parse(path).getroot()
+        self.form = self.root.find("widget")
+        self.name = self.form.get("name")
+        self.title = text_of(self.form, "windowTitle")
+        self.font = font_of(self.form)
+        self.main = self.form.get("class") == "QMainWindow"
+        central = self.form.find("widget[@class='QWidget']") if self.main else None
+        if central is not None:
+            size = prop(central, "minimumSize")
+            self.size = int(size.findtext("width")), int(size.findtext("height"))
+            self.parent = central
+        else:
+            self.size = rect_of(self.form)[2:]
+            self.parent = self.form
+        self.widgets = self.parent.findall("widget")
+
+    def id(self, name):
+        return "%s-%s" % (self.name, name)
+
+    def tab_order(self):
+        return [t.text for t in self.root.findall("tabstops/tabstop")]
+
+    def ordered(self):
+        """Tab stops in tab order, then the rest as listed: later ones lie on
+        top, as Qt stacks siblings."""
+        tabs = [t.text for t in self.root.findall("tabstops/tabstop")]
+        by_name = {w.get("name"): w for w in self.widgets}
+        first = [by_name[n] for n in tabs if n in by_name]
+        return first + [w for w in self.widgets if w.get("name") not in tabs]
+
+    def control(self, w):
+        n, cls = w.get("name"), w.get("class")
+        common = 'id="%s" data-name="%s" class="ctl"' % (self.id(n), n)
+        label = text_of(w, "accessibleName")
+        if cls == "QPushButton":
+            markup, letter = caption(text_of(w, "text"))
+            default = ' data-default=""' if text_of(w, "default") == "true" else ""
+            if self.main and n == self.tab_order()[0]:
+                default += " autofocus"  # the first tab stop has the focus at start
+            return '<button type="button" %s data-mnemonic="%s"%s>%s</button>' % (common, letter, default, markup)
+        if cls == "QComboBox":
+            items = [i.find("property/string").text for i in w.findall("item")]
+            options = "".join('<option value="%s"></option>' % attr(i) for i in items)
+            tip = text_of(w, "toolTip")
+            return ('<input type="text" %s list="%s-items" aria-label="%s" title="%s" autocomplete="off" '
+                    'spellcheck="false"><datalist id="%s-items">%s</datalist>') % (
+                common, self.id(n), attr(label), attr(tip), self.id(n), options)
+        if cls == "QPlainTextEdit":
+            wrap = ' wrap="off"' if text_of(w, "lineWrapMode") == "QPlainTextEdit::NoWrap" else ""
+            tabindex = "" if n in [t.text for t in self.root.findall("tabstops/tabstop")] else ' tabindex="-1"'
+            # autocomplete off: a browser that restores form fields on reload
+            # would hand the lists their old lines.
+            return '<textarea %s readonly aria-label="%s" spellcheck="false" autocomplete="off"%s%s>%s</textarea>' % (
+                common, attr(label), wrap, tabindex, html.escape(text_of(w, "plainText")))
+        if cls == "QLabel":
+            text = html.escape(text_of(w, "text"))
+            if label:
+                # A label with a name of its own shows a changing value: the
+                # clock, read by its name, its time as the description.
+                return '<div %s role="timer" aria-label="%s">%s</div>' % (common, attr(label), text)
+            return "<div %s>%s</div>" % (common, text)
+        if cls == "QFrame":
+            return '<div %s aria-hidden="true"></div>' % common.replace('class="ctl"', 'class="ctl bevel"')
+        raise SystemExit("ui2web: no web control for %s" % cls)
+
+    def css(self):
+        rules = []
+        width, height = self.size
+        rules.append("#%s > .client { width: %dpx; height: %dpx; %s }" % (self.name, width, height, font_css(self.font)))
+        for w in self.widgets:
+            x, y, cw, ch = rect_of(w)
+            rule = "left: %dpx; top: %dpx; width: %dpx; height: %dpx;" % (x, y, cw, ch)
+            font = font_of(w)
+            if font:
+                family, points, bold, italic = font
+                rule += " " + font_css((family or self.font[0], points or self.font[1], bold, italic))
+            if "AlignHCenter" in text_of(w, "alignment"):
+                rule += " text-align: center;"
+            if text_of(w, "verticalScrollBarPolicy") == "Qt::ScrollBarAlwaysOn":
+                rule += " overflow-y: scroll;"
+            elif text_of(w, "verticalScrollBarPolicy") == "Qt::ScrollBarAlwaysOff":
+                rule += " overflow: hidden;"
+            rules.append("#%s { %s }" % (self.id(w.get("name")), rule))
+        return "\n".join(rules)
+
+    def menubar(self):
+        menubar = self.form.find("widget[@class='QMenuBar']")
+        if menubar is None:
+            return ""
+        actions = {a.get("name"): a for a in self.form.findall("action")}
+        menus = {m.get("name"): m for m in menubar.findall("widget[@class='QMenu']")}
+
+        def item(name):
+            if name in menus:
+                m = menus[name]
+                markup, letter = caption(text_of(m, "title"))
+                entries = "".join(item(a.get("name")) for a in m.findall("addaction"))
+                return ('<li role="none"><div role="menuitem" tabindex="-1" id="%s" data-name="%s" '
+                        'data-mnemonic="%s" aria-haspopup="menu" aria-expanded="false">%s</div>'
+                        '<ul role="menu" id="%s-menu" aria-label="%s" hidden>%s</ul></li>') % (
+                    self.id(name), name, letter, markup, self.id(name), attr(plain(text_of(m, "title"))), entries)
+            a = actions[name]
+            if text_of(a, "separator") == "true":
+                return '<li role="separator"></li>'
+            markup, letter = caption(text_of(a, "text"))
+            shortcut = text_of(a, "shortcut")
+            keys = ' data-shortcut="%s" aria-keyshortcuts="%s"' % (shortcut, shortcut.replace("Ctrl", "Control").replace("Ins", "Insert")) \
+                if shortcut else ""
+            shown = '<span class="shortcut" aria-hidden="true">%s</span>' % shortcut if shortcut else ""
+            return ('<li role="menuitem" tabindex="-1" id="%s" data-name="%s" data-mnemonic="%s"%s>'
+                    '<span>%s</span>%s</li>') % (self.id(name), name, letter, keys, markup, shown)
+
+        entries = "".join(item(a.get("name")) for a in menubar.findall("addaction"))
+        return '<ul role="menubar" id="%s" aria-label="Nabídka">%s</ul>' % (self.id(menubar.get("name")), entries)
+
+    def markup(self):
+        controls = "\n".join("  " + self.control(w) for w in self.ordered())
+        client = '<div class="client">\n%s\n</div>' % controls
+        if self.main:
+            # The main window is the page's main landmark, its title the heading.
+            return '<main id="%s" class="window main" aria-labelledby="%s-title">\n<h1 id="%s-title" class="title">%s</h1>\n%s\n%s\n</main>' % (
+                self.name, self.name, self.name, html.escape(self.title), self.menubar(), client)
+        title = ('<div class="caption"><span id="%s-caption">%s</span>'
+                 '<button type="button" class="close" data-name="close" tabindex="-1" aria-label="Zavřít">'
+                 '×</button></div>') % (self.name, html.escape(self.title))
+        if not any(w.get("class") == "QPushButton" for w in self.widgets):
+            # A window with nothing to press is the modal one (Maximum).
+            return '<dialog id="%s" class="window" aria-labelledby="%s-caption">\n%s\n%s\n</dialog>' % (
+                self.name, self.name, title, client)
+        return ('<div id="%s" class="window" role="dialog" aria-labelledby="%s-caption" hidden>\n%s\n%s\n</div>') % (
+            self.name, self.name, title, client)
+
+
+PAGE = """<!DOCTYPE html>
+<!-- Generated by scripts/ui2web.py from the .ui files: edit those, not this. -->
+<html lang="cs">
+<head>
+<meta charset="utf-8">
+<meta http-equiv="Content-Security-Policy" content="{policy}">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<meta name="color-scheme" content="light dark">
+<meta name="theme-color" content="#f0f0f0">
+<title>{title}</title>
+<link rel="manifest" href="manifest.webmanifest">
+<link rel="icon" href="icon-192.png">
+<link rel="stylesheet" href="kvadrel.css">
+<link rel="preload" href="kvadrel.wasm" as="fetch" type="application/wasm" crossorigin>
+<script src="page.js" defer></script>
+<script src="kvadrel.js" defer></script>
+</head>
+<body>
+<div id="desktop">
+{windows}
+<div id="ended" hidden role="alert">Kvadrel skončil. <a href="./">Spustit znovu</a></div>
+</div>
+</body>
+</html>
+"""
+
+
+def main():
+    if len(sys.argv) != 6:
+        raise SystemExit("usage: ui2web.py STYLE.css OUTDIR Unit1.ui Unit2.ui Unit3.ui")
+    style, outdir, *uis = sys.argv[1:]
+    forms = [Form(p) for p in uis]
+    os.makedirs(outdir, exist_ok=True)
+    page = PAGE.format(policy=POLICY, title=html.escape(forms[0].title),
+                       windows="\n".join(f.markup() for f in forms))
+    with open(os.path.join(outdir, "index.html"), "w", encoding="utf-8", newline="\n") as out:
+        out.write(page)
+    with open(style, encoding="utf-8") as f:
+        css = f.read()
+    css += "\n/* Generated from the .ui files. */\n" + "\n".join(f.css() for f in forms) + "\n"
+    with open(os.path.join(outdir, "kvadrel.css"), "w", encoding="utf-8", newline="\n") as out:
+        out.write(css)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Finishes the browser build's site folder and packs it.
+
+    web-site.py SW.js SITE ZIP
+
+Writes SITE/sw.js from SW.js with the site's files (relative addresses, so
+the site works from any path) and a version drawn from their contents, then
+packs SITE into ZIP with fixed times, so the same build gives the same zip.
+"""
+import hashlib
+import os
+import sys
+import zipfile
+
+
+def main():
+    template, site, zip_path = sys.argv[1:]
+    names = sorted(n for n in os.listdir(site) if n != "sw.js" and os.path.isfile(os.path.join(site, n)))
+    digest = hashlib.sha256()
+    for name in names:
+        digest.update(name.encode() + b"\0")
+        with open(os.path.join(site, name), "rb") as f:
+            digest.update(f.read())
+    files = ["./"] + ["./" + n for n in names if n != "index.html"]
+    with open(template, encoding="utf-8") as f:
+        worker = f.read()
+    worker = worker.replace("@VERSION@", digest.hexdigest()[:16]).replace(
+        "@FILES@", ", ".join("'%s'" % n for n in files))
+    with open(os.path.join(site, "sw.js"), "w", encoding="utf-8", newline="\n") as out:
+        out.write(worker)
+    with zipfile.ZipFile(zip_path + ".tmp", "w", zipfile.ZIP_DEFLATED) as z:
+        for name in sorted(names + ["sw.js"]):
+            info = zipfile.ZipInfo("kvadrel/" + name, date_time=(2026, 1, 1, 0, 0, 0))
+            info.compress_type = zipfile.ZIP_DEFLATED
+            info.external_attr = 0o644 << 16
+            with open(os.path.join(site, name), "rb") as f:
+                z.writestr(info, f.read())
+    os.replace(zip_path + ".tmp", zip_path)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,467 @@
+// SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page in a real browser: node test_page.mjs chrome|firefox RUN
+// RUN is CzechRun, EnglishRun, Storm or Offline. The site (KVADREL_SITE) is
+// served from 127.0.0.1 by Python's http.server; puppeteer-core drives the
+// installed Chromium or Firefox ESR, headless, with a profile of its own.
+// The expected lists come from tests/system/expected.py, as for the desktop.
+import assert from 'node:assert/strict';
+import { spawn, execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const [engine, run] = process.argv.slice(2);
+const site = process.env.KVADREL_SITE;
+const webAddress = process.env.KVADREL_WEB_ADDRESS;
+
+const expected = JSON.parse(execFileSync('/usr/bin/python3', ['-c', `
+import json, sys
+sys.path.insert(0, ${JSON.stringify(path.join(here, '..', 'system'))})
+from expected import *
+print(json.dumps({"first": FIRST_NUMBERS, "generate": FIRST_GENERATE, "blank": BLANK,
+    "help": HELP_LINES, "ascending": ascending(FIRST_NUMBERS), "descending": descending(FIRST_NUMBERS),
+    "averageCs": average(FIRST_NUMBERS, ","), "averageEn": average(FIRST_NUMBERS, "."),
+    "maximum": maximum(FIRST_NUMBERS), "genAscending": ascending(FIRST_GENERATE)}))
+`]).toString());
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function waitFor(what, test, timeout = 5000) {
+    const end = Date.now() + timeout;
+    let last;
+    while (Date.now() < end) {
+        last = await test();
+        if (last)
+            return last;
+        await sleep(50);
+    }
+    throw new Error('waited in vain for ' + what + ' (last: ' + JSON.stringify(last) + ')');
+}
+
+// Python's http.server on a free port; its process, to stop it.
+async function serve() {
+    const server = spawn('/usr/bin/python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', site],
+        { stdio: ['ignore', 'pipe', 'ignore'] });
+    const port = await new Promise((resolve, reject) => {
+        server.stdout.on('data', (data) => {
+            const m = /port (\d+)/.exec(data.toString());
+            if (m)
+                resolve(Number(m[1]));
+        });
+        server.on('exit', () => reject(new Error('http.server ended')));
+    });
+    return { server, url: `http://127.0.0.1:${port}/`, stop: () => server.kill() };
+}
+
+const chromiumFlags = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    // no host but this one answers: the web page's tab opens, and fetches nothing
+    '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1'];
+
+async function launch(language) {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kvadrel-' + engine + '-'));
+    if (engine === 'chrome') {
+        fs.mkdirSync(path.join(profile, 'Default'));
+        fs.writeFileSync(path.join(profile, 'Default', 'Preferences'),
+            JSON.stringify({ intl: { accept_languages: language, selected_languages: language } }));
+        const browser = await puppeteer.launch({ browser: 'chrome', executablePath: '/usr/bin/chromium', headless: true,
+            args: [...chromiumFlags, '--lang=' + language, '--accept-lang=' + language], userDataDir: profile });
+        return { browser, profile };
+    }
+    const browser = await puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+        userDataDir: profile,
+        extraPrefsFirefox: {
+            'intl.accept_languages': language, 'intl.locale.requested': language,
+            // every other host through a proxy that is not there
+            'network.proxy.type': 1, 'network.proxy.http': '127.0.0.1', 'network.proxy.http_port': 9,
+            'network.proxy.ssl': '127.0.0.1', 'network.proxy.ssl_port': 9, 'network.proxy.no_proxies_on': '127.0.0.1',
+        } });
+    return { browser, profile };
+}
+
+// A page of Kvadrel, its errors and every request it made.
+async function open(browser, url) {
+    const page = await browser.newPage();
+    const problems = [];
+    const requests = [];
+    page.on('pageerror', (error) => problems.push(error.message));
+    page.on('console', (message) => {
+        if (message.type() === 'error')
+            problems.push(message.text());
+    });
+    page.on('request', (request) => requests.push(request.url()));
+    await page.setViewport({ width: 640, height: 420 });
+    await page.goto(url);
+    await page.waitForSelector('html[data-running]', { timeout: 15000 });
+    return { page, problems, requests };
+}
+
+const lines = (page, id) => page.$eval('#' + id, (e) => e.value.split('\n'));
+const inputs = (page) => lines(page, 'TForm1-mInp');
+const outputs = (page) => lines(page, 'TForm1-mOut');
+const visible = (page, id) => page.$eval('#' + id, (e) => e.tagName === 'DIALOG' ? e.open : !e.hidden);
+
+async function keys(page, ...combos) {
+    for (const combo of combos) {
+        const parts = combo.split('+');
+        const key = parts.pop();
+        for (const m of parts)
+            await page.keyboard.down(m);
+        await page.keyboard.press(key);
+        for (const m of parts.reverse())
+            await page.keyboard.up(m);
+    }
+}
+
+async function waitForOutput(page, wanted, what) {
+    await waitFor(what, async () => JSON.stringify(await outputs(page)) === JSON.stringify(wanted));
+}
+
+// The colours drawn in an element's box, from a screenshot: [r, g, b] -> count.
+async function colours(page, selector) {
+    const png = await (await page.$(selector)).screenshot({ type: 'png' });
+    return decodePng(png);
+}
+
+function decodePng(png) {
+    let offset = 8;
+    let width = 0, height = 0, channels = 0;
+    const data = [];
+    while (offset < png.length) {
+        const length = png.readUInt32BE(offset);
+        const type = png.toString('ascii', offset + 4, offset + 8);
+        const body = png.subarray(offset + 8, offset + 8 + length);
+        if (type === 'IHDR') {
+            width = body.readUInt32BE(0);
+            height = body.readUInt32BE(4);
+            channels = { 2: 3, 6: 4 }[body[9]];
+            assert.equal(body[8], 8, 'eight bits a channel');
+        } else if (type === 'IDAT')
+            data.push(body);
+        offset += 12 + length;
+    }
+    const raw = zlib.inflateSync(Buffer.concat(data));
+    const stride = width * channels;
+    const pixels = Buffer.alloc(stride * height);
+    for (let y = 0; y < height; ++y) {
+        const filter = raw[y * (stride + 1)];
+        for (let x = 0; x < stride; ++x) {
+            const a = x >= channels ? pixels[y * stride + x - channels] : 0;
+            const b = y ? pixels[(y - 1) * stride + x] : 0;
+            const c = x >= channels && y ? pixels[(y - 1) * stride + x - channels] : 0;
+            let v = raw[y * (stride + 1) + 1 + x];
+            if (filter === 1) v += a;
+            else if (filter === 2) v += b;
+            else if (filter === 3) v += (a + b) >> 1;
+            else if (filter === 4) {
+                const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+                v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+            }
+            pixels[y * stride + x] = v & 0xFF;
+        }
+    }
+    const counts = new Map();
+    for (let i = 0; i < pixels.length; i += channels) {
+        const key = `${pixels[i]},${pixels[i + 1]},${pixels[i + 2]}`;
+        counts.set(key, (counts.get(key) || 0) + 1);
+    }
+    return counts;
+}
+
+async function axe(page, state) {
+    const source = fs.readFileSync(path.join(here, '..', '..', 'node_modules', 'axe-core', 'axe.min.js'), 'utf8');
+    await page.evaluate(source);
+    const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
+    const found = result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+    assert.deepEqual(found, [], 'axe-core with ' + state);
+}
+
+// The address a tab was sent to; where no host answers, Firefox shows it in
+// its error page's address.
+function tabAddress(url) {
+    return url.startsWith('about:neterror?') ? new URLSearchParams(url.slice(15)).get('u') : url;
+}
+
+async function clock(page) {
+    return page.$eval('#TForm1-lTime', (e) => [e.textContent, e.getAttribute('aria-description')]);
+}
+
+// Cases shared by the two languages; each starts from a fresh page.
+async function commonCases(browser, url, language, separator) {
+    const timeFormat = language.startsWith('cs') ? /^([01]?\d|2[0-3]):[0-5]\d:[0-5]\d$/
+        : /^(1[0-2]|[1-9]):[0-5]\d:[0-5]\d\s[AP]M$/;
+    const { page, problems, requests } = await open(browser, url);
+
+    // start-up
+    assert.equal(await page.title(), 'Kvadrel');
+    assert.deepEqual(await inputs(page), expected.first);
+    assert.deepEqual(await outputs(page), expected.blank);
+    assert.deepEqual(await page.$eval('#TForm1 .client', (e) => [e.offsetWidth, e.offsetHeight]), [410, 248]);
+    assert.equal(await page.$eval('#TForm1-sColor', (e) => e.value), 'Barva');
+    assert.equal(await visible(page, 'TForm2'), false);
+    assert.equal(await visible(page, 'TForm3'), false);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm1-Button1');
+    await axe(page, 'the main window');
+
+    // the clock: the language's long time format, read as the clock's description
+    const [shown, description] = await waitFor('the clock', async () => {
+        const c = await clock(page);
+        return c[0] !== '24:00:00' && c;
+    });
+    assert.match(shown, timeFormat);
+    assert.equal(description, shown);
+    assert.equal(await page.$eval('#TForm1-lTime', (e) => e.getAttribute('aria-label')), 'Čas');
+
+    // every command by shortcut, whatever has the focus (the colour box too)
+    await page.focus('#TForm1-sColor');
+    await keys(page, 'Control+KeyG');
+    await waitFor('the first Generate', async () => JSON.stringify(await inputs(page)) === JSON.stringify(expected.generate));
+    assert.equal(await page.$eval('#TForm1-sColor', (e) => e.value), 'Barva', 'the shortcut did not reach the box');
+    await keys(page, 'Control+Insert');
+    await waitForOutput(page, expected.genAscending, 'Ctrl+Ins');
+    await keys(page, 'Shift+Insert');
+    await waitForOutput(page, [...expected.genAscending].reverse(), 'Shift+Ins');
+
+    // by mnemonic, click and menu
+    await page.focus('#TForm1-Button1');
+    await keys(page, 'Alt+KeyV');
+    await waitForOutput(page, expected.genAscending, 'Alt+V');
+    await page.click('#TForm1-Button3');
+    await waitForOutput(page, [...expected.genAscending].reverse(), 'a click on Sestupně');
+    await page.click('#TForm1-Akce1');
+    assert.equal(await page.$eval('#TForm1-Akce1', (e) => e.getAttribute('aria-expanded')), 'true');
+    await page.click('#TForm1-Vzestupn1');
+    await waitForOutput(page, expected.genAscending, 'Akce > Vzestupně');
+    // the menu bar by keyboard: Alt+A opens Akce, arrows move, Enter runs
+    await keys(page, 'Alt+KeyA');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm1-Generuj1');
+    await keys(page, 'ArrowDown', 'ArrowDown', 'ArrowDown');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm1-Akce11');
+    await keys(page, 'Enter');
+    const sum = expected.generate.reduce((s, n) => s + Number(n), 0);
+    const average = [(sum % 10 ? `${Math.floor(sum / 10)}${separator}${sum % 10}` : String(sum / 10)), ...expected.blank.slice(1)];
+    await waitForOutput(page, average, 'Akce > Průměr');
+    assert.equal(await page.$eval('#TForm1-Akce1-menu', (e) => e.hidden), true, 'the menu closed');
+    await keys(page, 'Alt+KeyA', 'Escape', 'Escape');
+    assert.equal(await page.$eval('#TForm1-Akce1-menu', (e) => e.hidden), true, 'Esc closed the menu');
+    // Alt alone enters the menu bar and leaves it again; F10 as well
+    await page.focus('#TForm1-Button2');
+    await keys(page, 'Alt');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm1-Akce1');
+    await keys(page, 'ArrowRight');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm1-Konec1');
+    await keys(page, 'Alt');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm1-Button2');
+    await keys(page, 'F10', 'Escape');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm1-Button2');
+    await page.click('#TForm1-Button2');
+    await keys(page, 'Alt+KeyP');
+    await waitForOutput(page, average, 'Alt+P');
+
+    // Maximum: modal, the clock ticking meanwhile
+    await page.click('#TForm1-Button5');
+    await waitFor('the Maximum window', () => visible(page, 'TForm3'));
+    const maximum = String(Math.max(...expected.generate.map(Number)));
+    assert.equal(await page.$eval('#TForm3-lMax', (e) => e.textContent), maximum);
+    assert.deepEqual(await outputs(page), [maximum, ...expected.blank.slice(1)]);
+    const before = (await clock(page))[0];
+    await waitFor('the clock to tick under the Maximum window', async () => (await clock(page))[0] !== before, 2500);
+    await keys(page, 'Control+KeyG'); // the main window takes no keys now
+    assert.deepEqual(await inputs(page), expected.generate);
+    await axe(page, 'Maximum open');
+    await keys(page, 'Escape');
+    await waitFor('the Maximum window to close', async () => !(await visible(page, 'TForm3')));
+    await keys(page, 'Alt+KeyM');
+    await waitFor('Maximum by mnemonic', () => visible(page, 'TForm3'));
+    await page.click('#TForm3 .close');
+    await waitFor('the close box', async () => !(await visible(page, 'TForm3')));
+
+    // the web page: a new tab with the address, cut off from this one
+    const opened = browser.waitForTarget((t) => t.type() === 'page' && tabAddress(t.url()) === webAddress,
+        { timeout: 5000 });
+    await keys(page, 'F2');
+    await (await (await opened).page()).close();
+    assert.equal(await page.evaluate(() => document.hidden), false);
+    assert.deepEqual(problems, []);
+    assert.deepEqual(requests.filter((u) => !u.startsWith(url)), [], 'requests to another host');
+    await page.close();
+}
+
+async function czechOnly(browser, url) {
+    const { page, problems } = await open(browser, url);
+    // help: sixteen lines, the web address in line 4, one window, F1 again
+    await keys(page, 'F1');
+    await waitFor('the help window', () => visible(page, 'TForm2'));
+    const help = await lines(page, 'TForm2-Memo1');
+    assert.equal(help.length, 16);
+    for (const [n, text] of Object.entries(expected.help))
+        assert.equal(help[n], text, 'help line ' + n);
+    assert.equal(help[4].trim(), webAddress);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm2-Memo1');
+    await axe(page, 'help open');
+    await page.focus('#TForm1-Button1');
+    await keys(page, 'F1');
+    assert.equal(await page.$$eval('[aria-labelledby="TForm2-caption"]', (e) => e.length), 1);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm2-Memo1');
+    await keys(page, 'Escape');
+    await waitFor('Esc to close the help', async () => !(await visible(page, 'TForm2')));
+    await keys(page, 'F1', 'Enter');
+    await waitFor('Enter to close the help', async () => !(await visible(page, 'TForm2')));
+    await keys(page, 'F1');
+    await keys(page, 'Alt+KeyZ');
+    await waitFor('Alt+Z (Zpět)', async () => !(await visible(page, 'TForm2')));
+    // the help window moves by its caption
+    await keys(page, 'F1');
+    const box = await (await page.$('#TForm2 .caption')).boundingBox();
+    await page.mouse.move(box.x + 40, box.y + 10);
+    await page.mouse.down();
+    await page.mouse.move(box.x + 90, box.y + 40, { steps: 4 });
+    await page.mouse.up();
+    const moved = await (await page.$('#TForm2 .caption')).boundingBox();
+    assert.deepEqual([Math.round(moved.x - box.x), Math.round(moved.y - box.y)], [50, 30]);
+    await page.click('#TForm2-Button1');
+
+    // colours from the screenshot: the chosen item's colour, typed text selects nothing
+    const green = '0,128,0';
+    await page.$eval('#TForm1-sColor', (e) => e.select());
+    await page.keyboard.type('Z - zelená');
+    await page.click('#TForm1-Button4');
+    await waitFor('green numbers', async () => ((await colours(page, '#TForm1-mInp')).get(green) || 0) > 20);
+    assert.ok(((await colours(page, '#TForm1-mOut')).get(green) || 0) === 0, 'the empty output list has no text');
+    await page.$eval('#TForm1-sColor', (e) => e.select());
+    await page.keyboard.type('z - Zelená'); // no item, letter for letter
+    await keys(page, 'Alt+KeyB');
+    await sleep(200);
+    assert.ok(((await colours(page, '#TForm1-mInp')).get(green) || 0) > 20, 'the colour stays');
+
+    // Konec from the menu with help open: the clock stops, the windows close
+    await keys(page, 'F1');
+    await page.click('#TForm1-Konec1');
+    await waitFor('the end', async () => page.isClosed() || page.$eval('#ended', (e) => !e.hidden));
+    if (!page.isClosed()) {
+        const stopped = (await clock(page))[0];
+        await sleep(1200);
+        assert.equal((await clock(page))[0], stopped, 'the clock stopped');
+        assert.equal(await visible(page, 'TForm2'), false);
+        assert.equal(await page.$eval('#TForm1', (e) => e.hidden), true);
+        assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Spustit znovu');
+        // the old page has data-running too: wait for the new one
+        await Promise.all([page.waitForNavigation(), page.click('#ended a')]);
+        await page.waitForSelector('html[data-running]');
+        assert.deepEqual(await inputs(page), expected.first, 'a new start');
+    }
+    assert.deepEqual(problems, []);
+
+    // a phone: 360 CSS pixels, the windows scaled down, nothing cut off
+    const phone = await browser.newPage();
+    await phone.setViewport({ width: 360, height: 640 });
+    await phone.goto(url);
+    await phone.waitForSelector('html[data-running]');
+    const fits = await phone.evaluate(() => {
+        const r = document.getElementById('TForm1').getBoundingClientRect();
+        return [r.left >= 0, r.right <= 360, document.documentElement.scrollWidth <= 360];
+    });
+    assert.deepEqual(fits, [true, true, true]);
+    await phone.close();
+}
+
+// Random keys and clicks; the page must stay whole. Konec is a legitimate
+// end: it is counted and the page started again.
+async function storm(browser, url) {
+    const seed = Number(process.env.KVADREL_STORM_SEED || Math.floor(Math.random() * 2 ** 30));
+    console.log(`storm seed ${seed}`);
+    let state = seed;
+    const random = () => {
+        state = (Math.imul(state, 1103515245) + 12345) >>> 0;
+        return state / 2 ** 32;
+    };
+    const pick = (list) => list[Math.floor(random() * list.length)];
+    const stormKeys = ['Control+KeyG', 'Control+Insert', 'Shift+Insert', 'F1', 'Tab', 'Shift+Tab', 'Enter', 'Escape',
+        ' ', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Backspace', 'Alt+KeyG', 'Alt+KeyV', 'Alt+KeyS',
+        'Alt+KeyP', 'Alt+KeyM', 'Alt+KeyB', 'Alt+KeyA', 'Alt+KeyN', 'Alt+KeyZ', 'Alt+KeyK', 'KeyA', 'KeyK', 'Digit1', 'KeyZ'];
+    let { page, problems } = await open(browser, url);
+    const allProblems = [];
+    let ends = 0, closed = 0;
+    for (let i = 0; i < 600; ++i) {
+        try {
+            if (random() < 0.2)
+                await page.mouse.click(Math.floor(random() * 430), Math.floor(random() * 280));
+            else
+                await keys(page, pick(stormKeys));
+        } catch (error) {
+            if (!page.isClosed())
+                throw error;
+        }
+        // Konec: where the browser let it close the tab, a new tab; else a new start
+        if (page.isClosed()) {
+            closed += 1;
+            allProblems.push(...problems);
+            ({ page, problems } = await open(browser, url));
+        } else if (await page.$eval('#ended', (e) => !e.hidden)) {
+            ends += 1;
+            await page.reload();
+            await page.waitForSelector('html[data-running]');
+        }
+    }
+    problems.push(...allProblems);
+    console.log(`storm: Konec ended the program ${ends + closed} times (${closed} with the tab closed)`);
+    await page.evaluate(() => document.querySelector('dialog[open]')?.close());
+    const ins = await inputs(page), outs = await outputs(page);
+    assert.equal(ins.length, 10);
+    assert.ok(ins.every((l) => /^(0|[1-9]\d{0,2})$/.test(l)), ins.join());
+    assert.equal(outs.length, 10);
+    const numbers = (l) => l.map(Number);
+    const sorted = (l) => l.every((x, i) => !i || numbers(l)[i - 1] <= Number(x));
+    const ordered = outs.every((l) => /^(0|[1-9]\d{0,2})$/.test(l)) && (sorted(outs) || sorted([...outs].reverse()));
+    const figure = /^(0|[1-9]\d{0,2})(,\d)?$/.test(outs[0]) && outs.slice(1).every((l) => l === ' ');
+    assert.ok(outs.every((l) => l === ' ') || ordered || figure, outs.join('|'));
+    assert.deepEqual(problems, []);
+}
+
+// After one visit the page opens with the server gone.
+async function offline(browser, served) {
+    const { page } = await open(browser, served.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await waitFor('the service worker to take the page', () => page.evaluate(() => !!navigator.serviceWorker.controller));
+    served.stop();
+    await sleep(200);
+    await page.reload();
+    await page.waitForSelector('html[data-running]', { timeout: 10000 });
+    assert.deepEqual(await inputs(page), expected.first);
+}
+
+async function main() {
+    const served = await serve();
+    const language = run === 'EnglishRun' ? 'en-US' : 'cs-CZ';
+    const { browser, profile } = await launch(language);
+    try {
+        if (run === 'CzechRun') {
+            await commonCases(browser, served.url, language, ',');
+            await czechOnly(browser, served.url);
+        } else if (run === 'EnglishRun')
+            await commonCases(browser, served.url, language, '.');
+        else if (run === 'Storm')
+            await storm(browser, served.url);
+        else if (run === 'Offline')
+            await offline(browser, served);
+        else
+            throw new Error('no run ' + run);
+        console.log(`${engine} ${run}: passed`);
+    } finally {
+        await browser.close();
+        served.stop();
+        fs.rmSync(profile, { recursive: true, force: true });
+    }
+}
+
+main().catch((error) => {
+    console.error(error);
+    process.exit(1);
+});

@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The browser build's site folder: served whole from a path of its own,
+its links relative, its policy present, its service worker and zip complete.
+
+    test_site.py SITE ZIP
+"""
+import functools
+import html.parser
+import http.server
+import json
+import os
+import re
+import sys
+import tempfile
+import threading
+import unittest
+import urllib.request
+import zipfile
+
+SITE, ZIP = sys.argv[1:3]
+del sys.argv[1:3]
+
+
+class Links(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__()
+        self.links, self.scripts, self.policy = [], [], None
+
+    def handle_starttag(self, tag, attrs):
+        attrs = dict(attrs)
+        for name in ("href", "src"):
+            if name in attrs:
+                self.links.append(attrs[name])
+        if tag == "script":
+            self.scripts.append(attrs.get("src"))
+        if tag == "meta" and attrs.get("http-equiv") == "Content-Security-Policy":
+            self.policy = attrs["content"]
+
+
+class Site(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.files = sorted(os.listdir(SITE))
+        page = Links()
+        with open(os.path.join(SITE, "index.html"), encoding="utf-8") as f:
+            page.feed(f.read())
+        cls.page = page
+
+    def test_everyFileIsServedFromAPathOfItsOwn(self):
+        # The site under /some/path/, as on any static host.
+        root = tempfile.mkdtemp()
+        os.makedirs(os.path.join(root, "some", "path"))
+        os.symlink(os.path.abspath(SITE), os.path.join(root, "some", "path", "kvadrel"))
+        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=root)
+        handler.log_message = lambda *args: None
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        try:
+            base = "http://127.0.0.1:%d/some/path/kvadrel/" % server.server_port
+            for name in self.files + [""] + self.page.links:
+                with urllib.request.urlopen(base + name) as answer:
+                    self.assertEqual(answer.status, 200, name)
+        finally:
+            server.shutdown()
+
+    def test_linksAreRelativeAndScriptsAreFiles(self):
+        for link in self.page.links:
+            self.assertNotRegex(link, r"^/|://|^//", link)
+            self.assertIn(link.split("?")[0], self.files + ["./"], link)
+        self.assertEqual(sorted(self.page.scripts), ["kvadrel.js", "page.js"], "no inline script")
+
+    def test_policyAllowsNothingFromElsewhereAndNoEval(self):
+        policy = self.page.policy
+        self.assertIsNotNone(policy)
+        self.assertIn("default-src 'self'", policy)
+        self.assertIn("script-src 'self' 'wasm-unsafe-eval'", policy)
+        self.assertNotIn("'unsafe-eval'", policy)
+        self.assertNotIn("'unsafe-inline'", policy)
+        self.assertNotRegex(policy, r"https?:|\*")
+        with open(os.path.join(SITE, "kvadrel.js"), encoding="utf-8") as f:
+            self.assertNotIn("new Function", f.read())
+
+    def test_serviceWorkerCachesEveryFile(self):
+        with open(os.path.join(SITE, "sw.js"), encoding="utf-8") as f:
+            worker = f.read()
+        cached = re.search(r"const FILES = \[(.*)\];", worker).group(1)
+        cached = sorted(n.strip().strip("'") for n in cached.split(","))
+        wanted = sorted(["./"] + ["./" + n for n in self.files if n not in ("index.html", "sw.js")])
+        self.assertEqual(cached, wanted)
+        self.assertRegex(worker, r"const VERSION = '[0-9a-f]{16}'")
+
+    def test_manifestNamesTheIcons(self):
+        with open(os.path.join(SITE, "manifest.webmanifest"), encoding="utf-8") as f:
+            manifest = json.load(f)
+        self.assertEqual(manifest["name"], "Kvadrel")
+        for icon in manifest["icons"]:
+            self.assertIn(icon["src"], self.files)
+        self.assertEqual(manifest["start_url"], "./")
+
+    def test_zipHoldsTheSite(self):
+        with zipfile.ZipFile(ZIP) as z:
+            self.assertEqual(sorted(z.namelist()), ["kvadrel/" + n for n in self.files])
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the main window's controls do, the same in every front-end: which
+// command each button and menu item runs, the colours of the colour box's
+// items, and the help text with the web page's address. A front-end only
+// finds its controls by their names in the .ui files.
+#pragma once
+
+#include "Graphics.h"
+
+#include <string>
+#include <string_view>
+
+namespace workbench {
+
+// The web page the web command opens, and the help text shows.
+inline constexpr std::string_view webAddress = KVADREL_WEB_ADDRESS;
+
+// The main window's commands, named as its handlers.
+enum class Command { Generuj, go_up, go_down, Prumer, Max, new_color, Konec, ShowHelp, WebShow };
+
+struct CommandBinding {
+    std::string_view control; // the button's or menu item's object name
+    Command command;
+};
+
+// Which command each button and menu item (and so its shortcut) runs.
+inline constexpr CommandBinding commands[] = {
+    { "Button1", Command::Generuj },
+    { "Button2", Command::go_up },
+    { "Button3", Command::go_down },
+    { "Button6", Command::Prumer },
+    { "Button5", Command::Max },
+    { "Button4", Command::new_color },
+    { "Generuj1", Command::Generuj },
+    { "Sestupn1", Command::go_down },
+    { "Vzestupn1", Command::go_up },
+    { "Akce11", Command::Prumer },
+    { "Akce21", Command::Max },
+    { "Konec1", Command::Konec },
+    { "Npovda2", Command::ShowHelp },
+    { "Web1", Command::WebShow },
+};
+
+// The colours of the colour box's items, in item order.
+inline constexpr vcl::TColor itemColors[]
+    = { vcl::clBlack, vcl::clMaroon, vcl::clGreen, vcl::clOlive, vcl::clTeal, vcl::clPurple, vcl::clNavy };
+
+// The help text as shown: the description's first %1 replaced by the web
+// page's address, the rest as it is.
+inline std::string HelpText(std::string text)
+{
+    if (const auto mark = text.find("%1"); mark != std::string::npos)
+        text.replace(mark, 2, webAddress);
+    return text;
+}
+
+} // namespace workbench
