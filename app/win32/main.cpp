@@ -10,7 +10,6 @@
 #include "Unit3.h"
 
 using vcl::Application;
-using vcl::Exception;
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
@@ -22,14 +21,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         Application->CreateForm(Form2);
         Application->CreateForm(Form3);
         return Application->Run();
-    } catch (const Exception& exception) {
-        Application->ShowException(exception);
     } catch (...) {
-        try {
-            throw Exception("");
-        } catch (const Exception& exception) {
-            Application->ShowException(exception);
-        }
+        Application->HandleException();
     }
     return 1; // a start that failed is not reported as success
 }

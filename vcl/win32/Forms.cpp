@@ -479,4 +479,17 @@ void TApplication::ShowException(const Exception& exception)
     MessageBoxW(GetActiveWindow(), Utf8ToUtf16(exception.Message).c_str(), Title.c_str(), MB_OK | MB_ICONERROR);
 }
 
+void TApplication::HandleException()
+{
+    try {
+        throw;
+    } catch (const Exception& exception) {
+        ShowException(exception);
+    } catch (const std::exception& exception) {
+        ShowException(Exception(std::string("Neznámá chyba (") + exception.what() + ")"));
+    } catch (...) {
+        ShowException(Exception("Neznámá chyba"));
+    }
+}
+
 } // namespace vcl

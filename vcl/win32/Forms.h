@@ -182,6 +182,9 @@ public:
     bool HandleMessage();
 
     void ShowException(const Exception& exception);
+    // Shows the exception being handled; one that is not the program's own
+    // says that it is unknown rather than showing an empty box.
+    void HandleException();
 
     // Every window of the program, for a modal window to disable.
     std::span<const std::unique_ptr<TForm>> Forms() const { return forms; }
@@ -218,10 +221,8 @@ template <typename Form> LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPAR
         return DefWindowProcW(hwnd, message, wParam, lParam);
     try {
         return form->WndProc(hwnd, message, wParam, lParam);
-    } catch (const Exception& exception) {
-        Application->ShowException(exception);
     } catch (...) {
-        Application->ShowException(Exception(""));
+        Application->HandleException();
     }
     return 0;
 }
