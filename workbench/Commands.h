@@ -44,6 +44,33 @@ inline constexpr CommandBinding commands[] = {
     { "Web1", Command::WebShow },
 };
 
+// The member of a front-end's main window that runs `command`: every
+// front-end names its handlers as the commands are named.
+template <typename Form> auto handlerOf(Command command) -> decltype(&Form::Generuj)
+{
+    switch (command) {
+    case Command::Generuj:
+        return &Form::Generuj;
+    case Command::go_up:
+        return &Form::go_up;
+    case Command::go_down:
+        return &Form::go_down;
+    case Command::Prumer:
+        return &Form::Prumer;
+    case Command::Max:
+        return &Form::Max;
+    case Command::new_color:
+        return &Form::new_color;
+    case Command::Konec:
+        return &Form::Konec;
+    case Command::ShowHelp:
+        return &Form::ShowHelp;
+    case Command::WebShow:
+        return &Form::WebShow;
+    }
+    return nullptr;
+}
+
 // The colours of the colour box's items, in item order.
 inline constexpr vcl::TColor itemColors[]
     = { vcl::clBlack, vcl::clMaroon, vcl::clGreen, vcl::clOlive, vcl::clTeal, vcl::clPurple, vcl::clNavy };

@@ -24,32 +24,6 @@ namespace {
 
 using Handler = void (TForm1::*)(QObject*);
 
-Handler handlerOf(workbench::Command command)
-{
-    using workbench::Command;
-    switch (command) {
-    case Command::Generuj:
-        return &TForm1::Generuj;
-    case Command::go_up:
-        return &TForm1::go_up;
-    case Command::go_down:
-        return &TForm1::go_down;
-    case Command::Prumer:
-        return &TForm1::Prumer;
-    case Command::Max:
-        return &TForm1::Max;
-    case Command::new_color:
-        return &TForm1::new_color;
-    case Command::Konec:
-        return &TForm1::Konec;
-    case Command::ShowHelp:
-        return &TForm1::ShowHelp;
-    case Command::WebShow:
-        return &TForm1::WebShow;
-    }
-    return nullptr;
-}
-
 QString text(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -77,7 +51,7 @@ TForm1::TForm1(QWidget* parent)
 
     for (const auto& [name, command] : workbench::commands) {
         QObject* control = findChild<QObject*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-        const Handler handler = handlerOf(command);
+        const Handler handler = workbench::handlerOf<TForm1>(command);
         if (auto* button = qobject_cast<QPushButton*>(control))
             connect(button, &QPushButton::clicked, this,
                 vcl::Guarded([this, button, handler] { (this->*handler)(button); }));

@@ -17,34 +17,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-using Handler = void (TForm1::*)(vcl::TSender);
-
-Handler handlerOf(workbench::Command command)
-{
-    using workbench::Command;
-    switch (command) {
-    case Command::Generuj:
-        return &TForm1::Generuj;
-    case Command::go_up:
-        return &TForm1::go_up;
-    case Command::go_down:
-        return &TForm1::go_down;
-    case Command::Prumer:
-        return &TForm1::Prumer;
-    case Command::Max:
-        return &TForm1::Max;
-    case Command::new_color:
-        return &TForm1::new_color;
-    case Command::Konec:
-        return &TForm1::Konec;
-    case Command::ShowHelp:
-        return &TForm1::ShowHelp;
-    case Command::WebShow:
-        return &TForm1::WebShow;
-    }
-    return nullptr;
-}
-
 void tick(void* form)
 {
     static_cast<TForm1*>(form)->delejCas("Timer1");
@@ -66,7 +38,7 @@ void TForm1::OnCommand(vcl::TSender Sender)
 {
     for (const auto& [name, command] : workbench::commands) {
         if (name == Sender) {
-            (this->*handlerOf(command))(Sender);
+            (this->*workbench::handlerOf<TForm1>(command))(Sender);
             return;
         }
     }

@@ -34,39 +34,13 @@ constexpr UINT_PTR Timer1 = 1;
 
 static_assert(std::size(workbench::itemColors) == std::size(ui::sColorItems));
 
-Handler handlerOf(workbench::Command command)
-{
-    using workbench::Command;
-    switch (command) {
-    case Command::Generuj:
-        return &TForm1::Generuj;
-    case Command::go_up:
-        return &TForm1::go_up;
-    case Command::go_down:
-        return &TForm1::go_down;
-    case Command::Prumer:
-        return &TForm1::Prumer;
-    case Command::Max:
-        return &TForm1::Max;
-    case Command::new_color:
-        return &TForm1::new_color;
-    case Command::Konec:
-        return &TForm1::Konec;
-    case Command::ShowHelp:
-        return &TForm1::ShowHelp;
-    case Command::WebShow:
-        return &TForm1::WebShow;
-    }
-    return nullptr;
-}
-
 // The handler of the button or menu item (or shortcut) `id`, or none.
 Handler handlerOf(int id)
 {
     for (const auto& [name, command] : workbench::commands) {
         for (const auto& [control, controlId] : ui::ids) {
             if (controlId == id && control == name)
-                return handlerOf(command);
+                return workbench::handlerOf<TForm1>(command);
         }
     }
     return nullptr;
