@@ -11,6 +11,7 @@
 #include <ctime>
 #include <cwchar>
 #include <iterator>
+#include <type_traits>
 
 namespace vcl {
 
@@ -22,7 +23,7 @@ namespace {
     {
         std::string text;
         for (const wchar_t character : wide) {
-            const auto code = static_cast<std::uint32_t>(character);
+            const auto code = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<wchar_t>>(character));
             if (code < 0x80) {
                 text += static_cast<char>(code);
                 continue;
