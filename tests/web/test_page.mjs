@@ -28,7 +28,8 @@ from expected import *
 print(json.dumps({"first": FIRST_NUMBERS, "generate": FIRST_GENERATE, "blank": BLANK,
     "help": HELP_LINES, "ascending": ascending(FIRST_NUMBERS), "descending": descending(FIRST_NUMBERS),
     "averageCs": average(FIRST_NUMBERS, ","), "averageEn": average(FIRST_NUMBERS, "."),
-    "maximum": maximum(FIRST_NUMBERS), "genAscending": ascending(FIRST_GENERATE)}))
+    "maximum": maximum(FIRST_NUMBERS), "genAscending": ascending(FIRST_GENERATE),
+    "colours": COLOURS}))
 `]).toString());
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -425,6 +426,51 @@ async function storm(browser, url) {
     assert.deepEqual(problems, []);
 }
 
+// The contrast of two colours ([r, g, b]) as WCAG 2 counts it.
+function contrast(first, second) {
+    const luminance = (rgb) => {
+        const [r, g, b] = rgb.map((c) => (c / 255 <= 0.03928 ? c / 255 / 12.92 : ((c / 255 + 0.055) / 1.055) ** 2.4));
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const [lighter, darker] = [luminance(first), luminance(second)].sort((a, b) => b - a);
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// A dark scheme darkens the page; each of the seven colours stays readable
+// on its list, 4.5:1 at least, or stands as designed on the designed white.
+async function darkScheme(browser, url) {
+    const page = await browser.newPage();
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+    await page.setViewport({ width: 640, height: 420 });
+    await page.goto(url);
+    await page.waitForSelector('html[data-running]', { timeout: 15000 });
+    const face = await page.$eval('#TForm1', (e) => getComputedStyle(e).backgroundColor.match(/\d+/g).map(Number));
+    assert.ok(contrast(face, [0, 0, 0]) < contrast(face, [255, 255, 255]), `a dark window face: ${face}`);
+    await keys(page, 'Control+Insert'); // numbers in both lists
+    await waitForOutput(page, expected.ascending, 'Ctrl+Ins');
+    const designed = [[0, 0, 0], [128, 0, 0], [0, 128, 0], [128, 128, 0], [0, 128, 128], [128, 0, 128], [0, 0, 128]];
+    const measured = [];
+    for (const [index, colour] of designed.entries()) {
+        await page.$eval('#TForm1-sColor', (e) => e.select());
+        await page.keyboard.type(expected.colours[index]);
+        await page.click('#TForm1-Button4');
+        for (const list of ['#TForm1-mInp', '#TForm1-mOut']) {
+            const [background, text] = await waitFor(`${expected.colours[index]} in ${list}`, async () => {
+                const found = [...(await colours(page, list)).entries()].map(([key, count]) => [key.split(',').map(Number), count]);
+                const [background] = found.reduce((a, b) => (b[1] > a[1] ? b : a));
+                const [text, count] = found.reduce((a, b) => (contrast(b[0], background) > contrast(a[0], background) ? b : a));
+                return count > 20 && String(text) === String(colour) && [background, text];
+            });
+            const ratio = contrast(background, text);
+            measured.push(ratio.toFixed(1));
+            assert.ok(ratio >= 4.5 || String(background) === '255,255,255',
+                `${expected.colours[index]} on ${background} in ${list}: ${ratio.toFixed(1)}:1`);
+        }
+    }
+    console.log(`contrasts of the seven colours, input and output list: ${measured.join(' ')}`);
+    await page.close();
+}
+
 // After one visit the page opens with the server gone.
 async function offline(browser, served) {
     const { page } = await open(browser, served.url);
@@ -449,6 +495,8 @@ async function main() {
             await commonCases(browser, served.url, language, '.');
         else if (run === 'Storm')
             await storm(browser, served.url);
+        else if (run === 'DarkScheme')
+            await darkScheme(browser, served.url);
         else if (run === 'Offline')
             await offline(browser, served);
         else
