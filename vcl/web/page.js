@@ -12,6 +12,13 @@ var Module = {
     onRuntimeInitialized: function () {
         document.documentElement.dataset.ready = '';
     },
+    // The service worker only once the program runs: on a first visit its
+    // start and the download of its cache would otherwise take the processor
+    // and the server from the program's own start.
+    postRun: [function () {
+        if ('serviceWorker' in navigator && location.protocol !== 'file:')
+            navigator.serviceWorker.register('sw.js').catch(() => {});
+    }],
 };
 
 (function () {
@@ -307,8 +314,6 @@ var Module = {
         dragByCaption($('#TForm2'));
         window.addEventListener('resize', fit);
         fit();
-        if ('serviceWorker' in navigator && location.protocol !== 'file:')
-            navigator.serviceWorker.register('sw.js').catch(() => {});
     }
 
     if (document.readyState === 'loading')
