@@ -13,6 +13,19 @@ namespace vcl {
 
 TFormatSettings FormatSettings;
 
+Exception CurrentException()
+{
+    try {
+        throw;
+    } catch (const Exception& exception) {
+        return exception;
+    } catch (const std::exception& exception) {
+        return Exception(std::string("Neznámá chyba (") + exception.what() + ")");
+    } catch (...) {
+        return Exception("Neznámá chyba");
+    }
+}
+
 std::string IntToStr(int value)
 {
     return std::to_string(value);

@@ -25,6 +25,10 @@ public:
     std::string Message;
 };
 
+// The exception being handled (call it in a catch block) as the program's
+// own: another one says that it is unknown, with its text where it has one.
+Exception CurrentException();
+
 // A text that is not a number where a number was expected.
 class EConvertError : public Exception {
 public:

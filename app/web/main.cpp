@@ -23,8 +23,8 @@ int main()
         Application->CreateForm(Form3);
         Application->Run();
         return 0;
-    } catch (const std::exception& exception) {
-        Application->ShowException(exception);
+    } catch (...) {
+        Application->ShowException(vcl::CurrentException());
     }
     return 1;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <stdexcept>
 #include <tuple>
 
 using namespace vcl;
@@ -112,4 +113,20 @@ TEST(Rand, startsFromTheFixedStateAndStaysInRange)
         ASSERT_GE(r, 0);
         ASSERT_LE(r, 32767);
     }
+}
+
+// What a handler may throw, as the program shows it: its own exceptions as
+// they are, anything else as unknown, never an empty message.
+TEST(CurrentException, showsTheProgramsOwnAndCallsTheRestUnknown)
+{
+    const auto shown = [](auto thrown) {
+        try {
+            throw thrown;
+        } catch (...) {
+            return CurrentException().Message;
+        }
+    };
+    EXPECT_EQ(shown(EConvertError("'x' není platné celé číslo")), "'x' není platné celé číslo");
+    EXPECT_EQ(shown(std::runtime_error("boom")), "Neznámá chyba (boom)");
+    EXPECT_EQ(shown(42), "Neznámá chyba");
 }

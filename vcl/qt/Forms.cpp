@@ -226,15 +226,7 @@ void TApplication::ShowException(const Exception& exception)
 
 void TApplication::HandleException(QObject*)
 {
-    try {
-        throw;
-    } catch (const Exception& exception) {
-        ShowException(exception);
-    } catch (const std::exception& exception) {
-        ShowException(Exception(std::string("Neznámá chyba (") + exception.what() + ")"));
-    } catch (...) {
-        ShowException(Exception("Neznámá chyba"));
-    }
+    ShowException(CurrentException());
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

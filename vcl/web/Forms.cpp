@@ -36,8 +36,8 @@ namespace {
             return;
         try {
             target->OnCommand(control);
-        } catch (const std::exception& exception) {
-            Application->ShowException(exception);
+        } catch (...) {
+            Application->ShowException(CurrentException());
         }
     }
 
