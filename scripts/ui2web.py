@@ -20,6 +20,10 @@ import os
 import sys
 import xml.etree.ElementTree as ET
 
+# How a .ui file writes a property, a geometry and a font: read as the
+# Windows generator reads them.
+from ui2win import font_of, prop, rect_of, text_of  # noqa: E402
+
 # The designed families first, then their metric stand-ins, then the generic
 # family.
 FAMILIES = {
@@ -34,31 +38,6 @@ FAMILIES = {
 POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
           "img-src 'self'; font-src 'self'; connect-src 'self'; manifest-src 'self'; "
           "worker-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'")
-
-def prop(element, name):
-    for p in element.findall("property"):
-        if p.get("name") == name:
-            return p[0] if len(p) else None
-    return None
-
-
-def text_of(element, name, default=""):
-    value = prop(element, name)
-    return value.text or "" if value is not None else default
-
-
-def rect_of(element):
-    r = prop(element, "geometry")
-    return tuple(int(r.findtext(k)) for k in ("x", "y", "width", "height"))
-
-
-def font_of(element):
-    font = prop(element, "font")
-    if font is None or font.tag != "font":
-        return None
-    return (font.findtext("family"), int(font.findtext("pointsize") or 0),
-            font.findtext("bold") == "true", font.findtext("italic") == "true")
-
 
 def font_css(font):
     family, points, bold, italic = font
