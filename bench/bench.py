@@ -320,21 +320,21 @@ BREAKDOWN = [
 ]
 
 
-def instructions_to_map(screen, env, path, work):
-    """Instructions the program at `path` executes from exec to its first
-    xcb_map_window call, and callgrind's inclusive cost per function (by name)
-    over the same stretch."""
+def instructions_to_map(screen, env, command, work, trigger="xcb_map_window", options=()):
+    """Instructions the program started by `command` executes from exec to its
+    first call of `trigger` (the function that sends the map request), and
+    callgrind's inclusive cost per function (by name) over the same stretch."""
     out = os.path.join(work, "callgrind.out")
     for old in os.listdir(work):
         os.remove(os.path.join(work, old))
     screen.drain()
     process = subprocess.Popen(
-        ["valgrind", "--tool=callgrind", "--dump-before=xcb_map_window", f"--callgrind-out-file={out}", path],
-        env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        ["valgrind", "--tool=callgrind", *options, f"--dump-before={trigger}", f"--callgrind-out-file={out}",
+         *command], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         # The dump is written before the map request goes out.
         if screen.wait_for_map(now() + 180) is None:
-            raise SystemExit(f"bench: {path} showed no window under callgrind within 180 s")
+            raise SystemExit(f"bench: {command[-1]} showed no window under callgrind within 180 s")
     finally:
         process.terminate()
         try:
@@ -377,7 +377,7 @@ def startup_instructions(screen, env, runs):
     with tempfile.TemporaryDirectory(prefix="kvadrel-callgrind-") as work:
         for run in range(runs):
             for key, path in (("kvadrel", PROGRAMS["kvadrel"][1]), ("reference", REFERENCE[1])):
-                total, inclusive = instructions_to_map(screen, env, path, work)
+                total, inclusive = instructions_to_map(screen, env, [path], work)
                 figures.setdefault(key, []).append((total, instructions_breakdown(total, inclusive)))
             print(f"bench: instructions run {run + 1}/{runs}: " + ", ".join(
                 f"{key} {figures[key][-1][0] / 1e6:.2f} M" for key in ("kvadrel", "reference")), flush=True)

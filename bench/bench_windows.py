@@ -78,6 +78,22 @@ def check_process(screen, env, path):
         raise SystemExit(f"bench: the process wine64 started is {name!r}, not {os.path.basename(path)}")
 
 
+def count_instructions(screen, env, programs, results, runs, work):
+    """The instructions each program's process executes from exec to its
+    main window's map request (Wine's X11 driver calls XMapWindow), under
+    callgrind following the loader's exec; the count repeats to about 0.1 %,
+    where CPU time moves by a tenth from run to run."""
+    counts = os.path.join(work, "callgrind")
+    os.makedirs(counts, exist_ok=True)
+    for run in range(runs):
+        for key in ("kvadrel", "win32"):
+            total, _ = bench.instructions_to_map(screen, env, [WINE64, programs[key]], counts, "XMapWindow",
+                                                 ["--trace-children=yes"])
+            results[key].setdefault("instructions", []).append(total)
+        print(f"bench: instructions run {run + 1}/{runs}: " + ", ".join(
+            f"{key} {results[key]['instructions'][-1] / 1e6:.2f} M" for key in ("kvadrel", "win32")), flush=True)
+
+
 def stripped_size(arch, path):
     """The size of the file the packages hold: CPack strips it."""
     with tempfile.TemporaryDirectory() as work:
@@ -92,6 +108,8 @@ def wine_version():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--runs", type=int, default=20, help="launches of each program (default 20)")
+    parser.add_argument("--instruction-runs", type=int, default=3,
+                        help="callgrind runs of each program for the instruction count (default 3)")
     parser.add_argument("--output", default=os.path.join(ROOT, "docs", "benchmarks.md"))
     args = parser.parse_args()
     programs = {"kvadrel": KVADREL["x64"], "win32": bench.PROGRAMS["win32"][1]}
@@ -120,6 +138,7 @@ def main():
                 bench.measure(screen, env, key, results, 0, command=[WINE64, programs[key]])
             print(f"bench: run {run + 1}/{args.runs}: " + ", ".join(
                 f"{key} {results[key]['startup'][-1]:.0f} ms" for key in ("kvadrel", "win32")), flush=True)
+        count_instructions(screen, env, programs, results, args.instruction_runs, work)
     finally:
         if keeper:
             stop_wine(env, keeper)
@@ -130,6 +149,7 @@ def main():
     rows = [
         ("start-up, exec to window mapped (ms)", "startup", 1.0, 1, 1.05),
         ("start-up, the program's CPU time to its window mapped (ms)", "startcpu", 1000.0, 1, 1.05),
+        ("start-up, instructions the program executes to its window mapped (M)", "instructions", 1e-6, 2, 1.05),
         ("peak resident memory, VmHWM at 1 s (MiB)", "hwm", 1 / MIB, 1, 1.05),
     ]
     lines, verdicts = bench.comparison(results, rows, "win32")

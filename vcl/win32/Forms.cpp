@@ -10,6 +10,8 @@
 #include <objbase.h>
 #include <oleacc.h>
 
+#include <algorithm>
+
 namespace vcl {
 
 TApplication* Application = nullptr;
@@ -66,19 +68,6 @@ namespace {
         return menu;
     }
 
-    // A read-only list leaves Tab, Enter and Esc to its window (the next
-    // control, the default and cancel buttons), where a multi-line edit would
-    // keep Tab and Enter and turn Esc into closing the window.
-    LRESULT CALLBACK readOnlyEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
-    {
-        if (message == WM_NCDESTROY)
-            RemoveWindowSubclass(hwnd, readOnlyEditProc, 0);
-        LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
-        if (message == WM_GETDLGCODE && lParam && (wParam == VK_TAB || wParam == VK_RETURN || wParam == VK_ESCAPE))
-            result &= ~DLGC_WANTALLKEYS;
-        return result;
-    }
-
     constexpr DWORD formExStyle = WS_EX_CONTROLPARENT;
 
     // WM_GETDPISCALEDSIZE, sent by Windows 10 from version 1703; the headers
@@ -132,17 +121,57 @@ namespace {
 
     // Gives every waiting text to the annotation service, before the client
     // gets the object it asked for.
-    LRESULT CALLBACK annotatedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+    void clientAsks()
     {
-        if (message == WM_GETOBJECT && !clientAsked) {
-            clientAsked = true;
-            for (const TAccessibleText& waiting : waitingTexts)
-                annotate(waiting.Control, waiting.Property, waiting.Text.c_str());
-            waitingTexts = {};
-        }
+        clientAsked = true;
+        for (const TAccessibleText& waiting : waitingTexts)
+            annotate(waiting.Control, waiting.Property, waiting.Text.c_str());
+        waitingTexts = {};
+    }
+
+    // The read-only lists and the controls with accessible texts, subclassed
+    // the classic way: comctl32's SetWindowSubclass looks its chain up with
+    // GetPropW on every message, which Wine asks its server for, hundreds of
+    // times at start.
+    struct TSubclassed {
+        HWND Control;
+        WNDPROC Original;
+        bool ReadOnlyList;
+    };
+    std::vector<TSubclassed> subclassed;
+
+    LRESULT CALLBACK subclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        const auto found = std::find_if(
+            subclassed.begin(), subclassed.end(), [hwnd](const TSubclassed& s) { return s.Control == hwnd; });
+        if (found == subclassed.end())
+            return DefWindowProcW(hwnd, message, wParam, lParam);
+        const TSubclassed control = *found;
         if (message == WM_NCDESTROY)
-            RemoveWindowSubclass(hwnd, annotatedProc, 0);
-        return DefSubclassProc(hwnd, message, wParam, lParam);
+            subclassed.erase(found);
+        if (message == WM_GETOBJECT && !clientAsked)
+            clientAsks();
+        LRESULT result = CallWindowProcW(control.Original, hwnd, message, wParam, lParam);
+        // A read-only list leaves Tab, Enter and Esc to its window (the next
+        // control, the default and cancel buttons), where a multi-line edit
+        // would keep Tab and Enter and turn Esc into closing the window.
+        if (control.ReadOnlyList && message == WM_GETDLGCODE && lParam
+            && (wParam == VK_TAB || wParam == VK_RETURN || wParam == VK_ESCAPE))
+            result &= ~DLGC_WANTALLKEYS;
+        return result;
+    }
+
+    void subclass(HWND control, bool readOnlyList)
+    {
+        for (TSubclassed& s : subclassed) {
+            if (s.Control == control) {
+                s.ReadOnlyList = s.ReadOnlyList || readOnlyList;
+                return;
+            }
+        }
+        subclassed.push_back(
+            { control, reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_WNDPROC)), readOnlyList });
+        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(subclassProc));
     }
 
 } // namespace
@@ -164,7 +193,7 @@ void SetAccessibleText(HWND control, const GUID& property, const wchar_t* text)
         }
     }
     waitingTexts.push_back({ control, property, text });
-    SetWindowSubclass(control, annotatedProc, 0, 0);
+    subclass(control, false);
 }
 
 TFontHandle HintFont(UINT dpi)
@@ -227,10 +256,20 @@ HWND TForm::Handle()
     return handle;
 }
 
+HWND TForm::Control(int id)
+{
+    Handle();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (design.Controls[i]->Id == id)
+            return controls[i];
+    }
+    return nullptr;
+}
+
 void TForm::SetText(int id, const std::wstring& text)
 {
     if (handle)
-        SetWindowTextW(GetDlgItem(handle, id), text.c_str());
+        SetWindowTextW(Control(id), text.c_str());
     else
         texts[id] = text;
 }
@@ -276,11 +315,12 @@ void TForm::CreateHandle()
             text != texts.end() ? text->second.c_str() : control->Text,
             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | control->Style, 0, 0, 0, 0, handle,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->Id)), instance, nullptr);
+        controls.push_back(hwnd);
         if (control->AccessibleName)
             SetAccessibleText(hwnd, PROPID_ACC_NAME, control->AccessibleName);
         const DWORD readOnlyList = ES_MULTILINE | ES_READONLY;
         if (isClass(*control, L"EDIT") && (control->Style & readOnlyList) == readOnlyList)
-            SetWindowSubclass(hwnd, readOnlyEditProc, 0, 0);
+            subclass(hwnd, true);
     }
     texts = {};
     if (!design.Accelerators.empty())
@@ -315,7 +355,10 @@ void TForm::Layout(UINT newDpi)
     std::vector<TFontHandle> newFonts;
     newFonts.emplace_back(MakeFont(design.Font));
     const HFONT windowFont = newFonts.front().get();
-    for (const TControlDesign* control : design.Controls) {
+    // A hidden window (its first layout) has nothing to redraw.
+    const BOOL redraw = IsWindowVisible(handle);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const TControlDesign* control = design.Controls[i];
         HFONT font = windowFont;
         if (control->Font)
             font = newFonts.emplace_back(MakeFont(*control->Font)).get();
@@ -323,9 +366,9 @@ void TForm::Layout(UINT newDpi)
         int height = Scale(r.Height);
         if (isClass(*control, L"COMBOBOX"))
             height += Scale(160); // room for the dropped-down list
-        const HWND hwnd = Control(control->Id);
-        SetWindowPos(hwnd, nullptr, Scale(r.Left), Scale(r.Top), Scale(r.Width), height, SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        SetWindowPos(
+            controls[i], nullptr, Scale(r.Left), Scale(r.Top), Scale(r.Width), height, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(controls[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
     }
     fonts = std::move(newFonts); // the old fonts go once no control uses them
 }

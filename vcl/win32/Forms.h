@@ -112,7 +112,9 @@ public:
     void Hide();
     void Close();
 
-    HWND Control(int id) { return GetDlgItem(Handle(), id); }
+    // The control made from the design's control `id` (the window is made
+    // first if it is not yet); null for an id the design does not have.
+    HWND Control(int id);
     // Sets a control's text; before the window is made, the control gets
     // it when it is.
     void SetText(int id, const std::wstring& text);
@@ -146,6 +148,9 @@ private:
     DWORD style;
     TForm* owner;
     HWND handle = nullptr;
+    // The controls, in the design's order: kept, where GetDlgItem would ask
+    // Wine's server for the window's children at every call.
+    std::vector<HWND> controls;
     std::map<int, std::wstring> texts; // set before the window was made
     UINT dpi = 96;
     std::vector<TFontHandle> fonts;
@@ -206,8 +211,10 @@ template <typename Form> LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPAR
 {
     if (message == WM_NCDESTROY) {
         // The handle is gone: the form must not destroy it again.
-        if (auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)))
+        if (auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA))) {
             form->handle = nullptr;
+            form->controls.clear();
+        }
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
