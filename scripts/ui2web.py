@@ -212,7 +212,6 @@ PAGE = """<!DOCTYPE html>
 <link rel="icon" href="icon-192.png">
 <link rel="stylesheet" href="kvadrel.css">
 <link rel="preload" href="kvadrel.wasm" as="fetch" type="application/wasm" crossorigin>
-<script src="page.js" defer></script>
 <script src="kvadrel.js" defer></script>
 </head>
 <body>

@@ -34,6 +34,7 @@ namespace {
         TForm* target = Application->FindForm(form);
         if (!target)
             return;
+        Application->ReadLocale();
         try {
             target->OnCommand(control);
         } catch (...) {
@@ -105,9 +106,17 @@ TApplication::~TApplication()
     Application = nullptr;
 }
 
+// Nothing to prepare at start: the locale waits for the first command.
 void TApplication::Initialize()
 {
+}
+
+void TApplication::ReadLocale()
+{
+    if (localeRead)
+        return;
     GetLocaleFormatSettings();
+    localeRead = true;
 }
 
 void TApplication::Run()

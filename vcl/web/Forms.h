@@ -53,6 +53,11 @@ public:
     TApplication& operator=(const TApplication&) = delete;
 
     void Initialize();
+    // Reads the browser's decimal separator, before the first command rather
+    // than at start: the first number format costs the page the locale's
+    // data (tens of milliseconds) before its numbers stand, and only a
+    // command needs it.
+    void ReadLocale();
     template <class Form> void CreateForm(Form*& form)
     {
         form = new Form();
@@ -76,6 +81,7 @@ public:
 
 private:
     std::vector<TForm*> forms;
+    bool localeRead = false;
 };
 
 extern TApplication* Application;

@@ -6,22 +6,21 @@
 // mnemonics to the program (Module.dispatch(form, control)), runs the menu
 // bar by keyboard and mouse, moves the help window by its caption and
 // scales the windows down to a narrow screen. The program does the rest.
-'use strict';
+// It opens kvadrel.js (emcc --pre-js), so the page loads one script.
 
-var Module = {
-    onRuntimeInitialized: function () {
-        document.documentElement.dataset.ready = '';
-    },
-    // The service worker only once the program runs: on a first visit its
-    // start and the download of its cache would otherwise take the processor
-    // and the server from the program's own start.
-    postRun: [function () {
-        if ('serviceWorker' in navigator && location.protocol !== 'file:')
-            navigator.serviceWorker.register('sw.js').catch(() => {});
-    }],
+Module.onRuntimeInitialized = function () {
+    document.documentElement.dataset.ready = '';
 };
+// The service worker only once the program runs: on a first visit its
+// start and the download of its cache would otherwise take the processor
+// and the server from the program's own start.
+Module.postRun = [function () {
+    if ('serviceWorker' in navigator && location.protocol !== 'file:')
+        navigator.serviceWorker.register('sw.js').catch(() => {});
+}];
 
 (function () {
+    'use strict';
     const $ = (selector, root) => (root || document).querySelector(selector);
     const $$ = (selector, root) => Array.from((root || document).querySelectorAll(selector));
 
@@ -280,7 +279,6 @@ var Module = {
             event.preventDefault();
             const startX = event.clientX, startY = event.clientY;
             const left = window.offsetLeft, top = window.offsetTop;
-            const scale = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--scale')) || 1;
             caption.setPointerCapture(event.pointerId);
             const move = (e) => {
                 window.style.left = Math.max(0, left + (e.clientX - startX) / scale) + 'px';
@@ -295,12 +293,16 @@ var Module = {
         });
     }
 
-    // On a screen narrower than the main window, everything scales down.
+    // On a screen narrower than the main window, everything scales down. The
+    // scale is set only when it changes: a new value restyles the whole page.
+    let scale = 1; // the stylesheet's
     function fit() {
-        const main = $('#TForm1');
-        const width = main.offsetWidth + 2;
-        const scale = Math.min(1, document.documentElement.clientWidth / width);
-        document.documentElement.style.setProperty('--scale', String(scale));
+        const width = $('#TForm1').offsetWidth + 2;
+        const fitting = Math.min(1, document.documentElement.clientWidth / width);
+        if (fitting !== scale) {
+            scale = fitting;
+            document.documentElement.style.setProperty('--scale', String(scale));
+        }
     }
 
     function start() {
