@@ -107,9 +107,7 @@ TApplication::~TApplication()
 }
 
 // Nothing to prepare at start: the locale waits for the first command.
-void TApplication::Initialize()
-{
-}
+void TApplication::Initialize() { }
 
 void TApplication::ReadLocale()
 {
