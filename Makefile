@@ -24,8 +24,8 @@
 #            start-up (about 13 minutes; SOAK=1 adds the soak, about 15 minutes
 #            more), then the Windows build under Wine against a bare Win32
 #            window (about 2 minutes; `make bench-windows` runs this part alone),
-#            then the browser build against a bare page in headless Chromium
-#            (about 3 minutes; `make bench-web`)
+#            then the browser build against two bare pages in headless
+#            Chromium (about 4 minutes; `make bench-web`)
 .PHONY: all deps configure build sanitize run lint test clean package screenshots bench bench-windows bench-web windows web run-web
 
 all: build
@@ -110,9 +110,17 @@ bench:
 	@$(MAKE) --no-print-directory bench-windows
 	@$(MAKE) --no-print-directory bench-web
 
-# The browser part: the page against a bare hand-written one (bench/web/) in
-# headless Chromium (about 3 minutes).
+# The browser part: the page against a bare hand-written one (bench/web/),
+# and against the same page with its numbers drawn by a tiny WebAssembly
+# module (bench/web-wasm/, the floor of any WebAssembly page), in headless
+# Chromium (about 4 minutes).
 bench-web: web
+	@mkdir -p build-bench-web
+	@cp bench/web/bare.css build-bench-web/
+	@sed 's|<script src="bare.js" defer></script>|<link rel="preload" href="bare.wasm" as="fetch" type="application/wasm" crossorigin>\n<script src="bare.js" defer></script>|' \
+	    bench/web/index.html >build-bench-web/index.html
+	@NODE_PATH=/usr/share/nodejs em++ -std=c++20 -Os bench/web-wasm/bare.cpp -o build-bench-web/bare.js \
+	    -sENVIRONMENT=web -sFILESYSTEM=0 -sDYNAMIC_EXECUTION=0 -sINITIAL_MEMORY=4MB -sTOTAL_STACK=512KB
 	node bench/bench_web.mjs build-web/site
 
 # The Windows part: kvadrel.exe and a bare Win32 window, cross-built with the
@@ -124,4 +132,4 @@ bench-windows: windows
 
 clean:
 	rm -rf build build-release build-sanitize build-bench build-windows-x64 build-windows-x86 \
-	    build-bench-windows-x64 build-web
+	    build-bench-windows-x64 build-web build-bench-web

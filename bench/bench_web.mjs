@@ -6,6 +6,9 @@
 // same controls and a 100 ms clock in plain JavaScript, in headless Chromium,
 // both served by the same local server:
 //   node bench/bench_web.mjs SITE [--output docs/benchmarks.md]
+// and, where `make bench-web` has built it (build-bench-web/), the same bare
+// page with its numbers drawn by a tiny WebAssembly module: what fetching,
+// compiling and starting any module adds, the floor of a WebAssembly page.
 // - load to the ten numbers painted: 20 loads each, alternating, each in a
 //   fresh browser context (a first visit);
 // - idle CPU of the tab while the clock ticks: the renderer's main-thread
@@ -129,6 +132,8 @@ function writeSection(text) {
 async function main() {
     const kvadrel = await serve(site);
     const bare = await serve(path.join(root, 'bench', 'web'));
+    const wasmFloor = path.join(root, 'build-bench-web');
+    const floor = fs.existsSync(path.join(wasmFloor, 'bare.wasm')) ? await serve(wasmFloor) : null;
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kvadrel-bench-'));
     const browser = await puppeteer.launch({ browser: 'chrome', executablePath: '/usr/bin/chromium', headless: true,
         userDataDir: profile,
@@ -138,13 +143,15 @@ async function main() {
     try {
         await loadTime(browser, kvadrel.url); // warm the disk cache for both, not the browser's
         await loadTime(browser, bare.url);
-        const loads = { kvadrel: [], bare: [] };
+        const pages = { kvadrel, bare, ...(floor ? { floor } : {}) };
+        const loads = Object.fromEntries(Object.keys(pages).map((key) => [key, []]));
         for (let i = 0; i < LOADS; ++i) {
-            loads.kvadrel.push(await loadTime(browser, kvadrel.url));
-            loads.bare.push(await loadTime(browser, bare.url));
+            for (const [key, page] of Object.entries(pages))
+                loads[key].push(await loadTime(browser, page.url));
         }
-        const load = { kvadrel: median(loads.kvadrel), bare: median(loads.bare) };
-        console.log(`load to the numbers painted, median of ${LOADS}: Kvadrel ${load.kvadrel.toFixed(1)} ms, bare ${load.bare.toFixed(1)} ms`);
+        const load = Object.fromEntries(Object.entries(loads).map(([key, values]) => [key, median(values)]));
+        console.log(`load to the numbers painted, median of ${LOADS}: Kvadrel ${load.kvadrel.toFixed(1)} ms, bare ${load.bare.toFixed(1)} ms` +
+            (floor ? `, bare with WebAssembly ${load.floor.toFixed(1)} ms` : ''));
         const cpu = { kvadrel: await idleCpu(browser, kvadrel.url), bare: await idleCpu(browser, bare.url) };
         console.log(`idle CPU: Kvadrel ${(cpu.kvadrel * 100).toFixed(3)} %, bare ${(cpu.bare * 100).toFixed(3)} %`);
         const wire = { kvadrel: await firstVisitBytes(browser, kvadrel.url, site), bare: await firstVisitBytes(browser, bare.url, path.join(root, 'bench', 'web')) };
@@ -165,6 +172,14 @@ async function main() {
             `| idle CPU of the tab while the clock ticks (main thread, ${IDLE_SECONDS} s) | ${(cpu.kvadrel * 100).toFixed(3)} % | ${(cpu.bare * 100).toFixed(3)} % | ${ratio(cpu.kvadrel, cpu.bare)} | at most 1.05: ${verdict(cpu.kvadrel <= 1.05 * cpu.bare)} |`,
             `| bytes over the wire for a first visit, gzip-compressed | ${(wire.kvadrel.bytes / 1024).toFixed(1)} KiB | ${(wire.bare.bytes / 1024).toFixed(1)} KiB | | at most 150 KiB: ${verdict(wire.kvadrel.bytes <= 150 * 1024)} |`,
             '',
+            ...(floor ? [
+                `The same bare page with its ten numbers drawn by a WebAssembly module of a few hundred bytes under ` +
+                `emscripten's plain runtime (\`bench/web-wasm/\`, built into \`build-bench-web/\`), loaded in turn with ` +
+                `the two above: ${load.floor.toFixed(1)} ms to its numbers painted, ${ratio(load.floor, load.bare)} times ` +
+                `the bare page's. That is the floor of any page whose numbers come from WebAssembly; Kvadrel takes ` +
+                `${ratio(load.kvadrel, load.floor)} times it.`,
+                '',
+            ] : []),
             `Load is from the start of navigation to the second animation frame after the numbers stand in the list. ` +
             `The bytes count every file a first visit fetches, each compressed as a server would send it (gzip, level 6): ` +
             `${wire.kvadrel.files.join(', ')}.`,
@@ -175,6 +190,7 @@ async function main() {
         await browser.close();
         kvadrel.stop();
         bare.stop();
+        floor?.stop();
         fs.rmSync(profile, { recursive: true, force: true });
     }
 }
