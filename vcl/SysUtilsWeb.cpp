@@ -14,7 +14,7 @@
 #include <memory>
 #include <new>
 
-// Plain JavaScript (EM_JS), no embind: the page starts quicker without it.
+// Plain JavaScript (EM_JS), no embind: the page runs less script at start.
 // Under Node, which has no navigator, an undefined language lets Intl take
 // its default.
 // clang-format reads the bodies as C++, so no arrow functions (=> would

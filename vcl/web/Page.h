@@ -4,8 +4,8 @@
 
 // The page as the windows see it: elements by id and the few things the
 // program asks of the browser, each one small JavaScript function (EM_JS)
-// that takes and gives UTF-8 strings. No embind: its start and its value
-// conversions cost a first visit more than the page's own work.
+// that takes and gives UTF-8 strings. No embind: its JavaScript and the
+// type registry it builds before main doubled the script a first visit runs.
 #pragma once
 
 #include <string>
