@@ -217,7 +217,7 @@ PAGE = """<!DOCTYPE html>
 <body>
 <div id="desktop">
 {windows}
-<div id="ended" hidden role="alert">Kvadrel skončil. <a href="./">Spustit znovu</a></div>
+<div id="ended" hidden role="alert">Kvadrel skončil. <a id="ended-restart" href="./">Spustit znovu</a></div>
 </div>
 </body>
 </html>

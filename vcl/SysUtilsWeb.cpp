@@ -8,9 +8,17 @@
 #include "SysUtils.h"
 
 #include <emscripten/emscripten.h>
-#include <emscripten/val.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+// Plain JavaScript (EM_JS), no embind: the page runs less script at start.
+// Under Node, which has no navigator, an undefined language lets Intl take
+// its default.
+// clang-format reads the bodies as C++, so no arrow functions (=> would
+// part).
 
 // The local time of day in seconds, in one call: the clock asks ten times a
 // second.
@@ -19,18 +27,36 @@ EM_JS(int, kvadrelSecondsOfDay, (), {
     return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds();
 });
 
-namespace vcl {
+// The decimal separator, copied to the heap (malloc's) for the caller to free.
+EM_JS(char*, kvadrelDecimalSeparator, (), {
+    const language = typeof navigator == "undefined" ? undefined : navigator.language;
+    const decimal
+        = new Intl.NumberFormat(language).formatToParts(1.5).find(function(part) { return part.type == "decimal"; });
+    return allocateUTF8(decimal ? decimal.value : ".");
+});
 
-using emscripten::val;
+// The long time format, without a time zone. The format is made once, on
+// the module: the clock asks ten times a second.
+EM_JS(char*, kvadrelFormatTime, (int hour, int minute, int second), {
+    if (!Module.kvadrelTimeFormat) {
+        const language = typeof navigator == "undefined" ? undefined : navigator.language;
+        Module.kvadrelTimeFormat = new Intl.DateTimeFormat(language, { timeStyle : "medium" });
+    }
+    return allocateUTF8(Module.kvadrelTimeFormat.format(new Date(2000, 0, 1, hour, minute, second)));
+});
+
+namespace vcl {
 
 namespace {
 
-    // The browser's language; under Node, which has no navigator, Intl's
-    // default (from LANG).
-    val language()
+    // Takes over a string that JavaScript copied to the heap; null is
+    // malloc's failure.
+    std::string adopt(char* text)
     {
-        const val navigator = val::global("navigator");
-        return navigator.isUndefined() ? val::undefined() : navigator["language"];
+        if (!text)
+            throw std::bad_alloc();
+        const std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
+        return std::string(text);
     }
 
 } // namespace
@@ -46,15 +72,7 @@ std::string FormatGeneral15(long double value)
 
 void GetLocaleFormatSettings()
 {
-    const val parts = val::global("Intl")["NumberFormat"].new_(language()).call<val>("formatToParts", 1.5);
-    const int count = parts["length"].as<int>();
-    for (int i = 0; i < count; ++i) {
-        if (parts[i]["type"].as<std::string>() == "decimal") {
-            FormatSettings.DecimalSeparator = parts[i]["value"].as<std::string>();
-            return;
-        }
-    }
-    FormatSettings.DecimalSeparator = ".";
+    FormatSettings.DecimalSeparator = adopt(kvadrelDecimalSeparator());
 }
 
 TDateTime Time()
@@ -69,13 +87,7 @@ std::string TimeToStr(TDateTime time)
     int minute = 0;
     int second = 0;
     DecodeTime(time, hour, minute, second);
-    // Made once: the clock asks ten times a second.
-    static const val format = [] {
-        val options = val::object();
-        options.set("timeStyle", std::string("medium")); // the long time format, without a time zone
-        return val::global("Intl")["DateTimeFormat"].new_(language(), options);
-    }();
-    return format.call<std::string>("format", val::global("Date").new_(2000, 0, 1, hour, minute, second));
+    return adopt(kvadrelFormatTime(hour, minute, second));
 }
 
 } // namespace vcl

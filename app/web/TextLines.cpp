@@ -6,10 +6,10 @@
 
 #include "SysUtils.h"
 
-TextLines::TextLines(emscripten::val area)
+TextLines::TextLines(vcl::TElement area)
     : area(std::move(area))
 {
-    const std::string text = this->area["value"].as<std::string>();
+    const std::string text = this->area.Get("value");
     if (text.empty())
         return;
     std::string::size_type start = 0;
@@ -29,7 +29,7 @@ TextLines::~TextLines()
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i)
         text += (i ? "\n" : "") + lines[i];
-    area.set("value", text);
+    area.Set("value", text);
 }
 
 void TextLines::checkIndex(int index) const

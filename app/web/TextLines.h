@@ -6,9 +6,8 @@
 // line list.
 #pragma once
 
+#include "Page.h"
 #include "Workbench.h"
-
-#include <emscripten/val.h>
 
 #include <string>
 #include <vector>
@@ -16,7 +15,7 @@
 class TextLines final : public workbench::TStrings {
 public:
     // Reads the list's lines; an empty list has none.
-    explicit TextLines(emscripten::val area);
+    explicit TextLines(vcl::TElement area);
     // The page gets the lines in one write, when the command is done.
     ~TextLines() override;
     TextLines(const TextLines&) = delete;
@@ -30,7 +29,7 @@ public:
 private:
     void checkIndex(int index) const;
 
-    emscripten::val area;
+    const vcl::TElement area;
     std::vector<std::string> lines;
     bool changed = false;
 };

@@ -11,7 +11,10 @@
 #include "Unit3.h"
 #include "Workbench.h"
 
+#include <algorithm>
 #include <iterator>
+#include <string>
+#include <vector>
 
 TForm1* Form1 = nullptr;
 
@@ -28,7 +31,7 @@ TForm1::TForm1()
     : TForm("TForm1")
 {
     // The colour box starts with a text that is none of its items.
-    Control("sColor").set("value", std::string("Barva"));
+    Control("sColor").Set("value", "Barva");
     Timer1 = std::make_unique<vcl::TTimer>(100, tick, this);
     delejCas("Timer1");
     napln("TForm1");
@@ -55,11 +58,11 @@ void TForm1::delejCas(vcl::TSender)
     const std::string time = vcl::TimeToStr(now);
     if (time == shownTime)
         return;
-    emscripten::val clock = Control("lTime");
-    clock.set("textContent", time);
+    const vcl::TElement clock = Control("lTime");
+    clock.Set("textContent", time);
     // The clock's name is "Čas"; screen readers read the time as its
     // description.
-    clock.call<void>("setAttribute", std::string("aria-description"), time);
+    clock.SetAttribute("aria-description", time);
     shownTime = time;
 }
 
@@ -80,14 +83,10 @@ void TForm1::new_color(vcl::TSender)
 {
     // The selected item is the one whose text stands in the box, letter for
     // letter; typed text that is no item selects nothing.
-    const std::string text = Control("sColor")["value"].as<std::string>();
-    const emscripten::val items = Control("sColor-items")["options"];
-    const int count = items["length"].as<int>();
-    int ItemIndex = -1;
-    for (int i = 0; i < count && ItemIndex < 0; ++i) {
-        if (items[i]["value"].as<std::string>() == text)
-            ItemIndex = i;
-    }
+    const std::string text = Control("sColor").Get("value");
+    const std::vector<std::string> items = Control("sColor-items").Items();
+    const auto found = std::find(items.begin(), items.end(), text);
+    const int ItemIndex = found == items.end() ? -1 : static_cast<int>(found - items.begin());
     if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(workbench::itemColors)))
         return;
     vcl::SetFontColor(Control("mInp"), workbench::itemColors[ItemIndex]);
@@ -136,6 +135,6 @@ void TForm1::Max(vcl::TSender)
         TextLines out(Control("mOut"));
         maximum = workbench::Max(out);
     }
-    Form3->Control("lMax").set("textContent", maximum);
+    Form3->Control("lMax").Set("textContent", maximum);
     Form3->ShowModal();
 }

@@ -13,9 +13,9 @@ TForm2::TForm2()
     : TForm("TForm2")
 {
     // The help text shows the same address that the web command opens.
-    emscripten::val memo = Control("Memo1");
-    memo.set("value", workbench::HelpText(memo["value"].as<std::string>()));
-    memo.call<void>("setSelectionRange", 0, 0); // the caret at the start, not after the text
+    const vcl::TElement memo = Control("Memo1");
+    memo.Set("value", workbench::HelpText(memo.Get("value")));
+    memo.SetCaret(0); // at the start, not after the text
 }
 
 void TForm2::OnCommand(vcl::TSender Sender)
@@ -31,13 +31,13 @@ void TForm2::Show()
     TForm::Show();
     // The help text, first in the tab order, has the focus whenever the
     // window opens.
-    Control("Memo1").call<void>("focus");
+    Control("Memo1").Call("focus");
 }
 
 void TForm2::Konec(vcl::TSender)
 {
     Close();
-    Form1->Control("Button1").call<void>("focus");
+    Form1->Control("Button1").Call("focus");
 }
 
 void TForm2::WebShow(vcl::TSender)

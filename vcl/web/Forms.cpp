@@ -4,7 +4,7 @@
 
 #include "Forms.h"
 
-#include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -12,35 +12,11 @@
 
 namespace vcl {
 
-using emscripten::val;
-
 TApplication* Application = nullptr;
 
 namespace {
 
-    val document()
-    {
-        return val::global("document");
-    }
-
     std::vector<TTimer*> timers;
-
-    // A click, shortcut or mnemonic from page.js. What a handler throws is
-    // shown, and the page goes on.
-    void dispatch(const std::string& form, const std::string& control)
-    {
-        if (!Application || Application->Terminated)
-            return;
-        TForm* target = Application->FindForm(form);
-        if (!target)
-            return;
-        Application->ReadLocale();
-        try {
-            target->OnCommand(control);
-        } catch (...) {
-            Application->ShowException(CurrentException());
-        }
-    }
 
     std::string cssColor(std::uint32_t color)
     {
@@ -51,47 +27,42 @@ namespace {
 
 } // namespace
 
-EMSCRIPTEN_BINDINGS(kvadrel_forms)
-{
-    emscripten::function("dispatch", &dispatch);
-}
-
 TForm::TForm(std::string name)
     : Name(std::move(name))
-    , Element(document().call<val>("getElementById", Name))
+    , Element(Name)
 {
 }
 
-val TForm::Control(std::string_view name) const
+TElement TForm::Control(std::string_view name) const
 {
-    return document().call<val>("getElementById", Name + "-" + std::string(name));
+    return TElement(Name + "-" + std::string(name));
 }
 
 void TForm::Show()
 {
-    Element.set("hidden", false);
-    Element["style"].set("zIndex", std::string("6"));
+    Element.SetFlag("hidden", false);
+    Element.SetStyle("zIndex", "6");
 }
 
 void TForm::ShowModal()
 {
-    if (!Element["open"].as<bool>())
-        Element.call<void>("showModal");
+    if (!Element.Flag("open"))
+        Element.Call("showModal");
 }
 
 void TForm::Close()
 {
-    if (Element["tagName"].as<std::string>() == "DIALOG")
-        Element.call<void>("close");
+    if (Element.Get("tagName") == "DIALOG")
+        Element.Call("close");
     else
-        Element.set("hidden", true);
+        Element.SetFlag("hidden", true);
 }
 
 bool TForm::Visible() const
 {
-    if (Element["tagName"].as<std::string>() == "DIALOG")
-        return Element["open"].as<bool>();
-    return !Element["hidden"].as<bool>();
+    if (Element.Get("tagName") == "DIALOG")
+        return Element.Flag("open");
+    return !Element.Flag("hidden");
 }
 
 TApplication::TApplication()
@@ -119,7 +90,7 @@ void TApplication::ReadLocale()
 
 void TApplication::Run()
 {
-    document()["documentElement"]["dataset"].set("running", std::string());
+    SetPageState("running");
 }
 
 void TApplication::Terminate()
@@ -131,20 +102,19 @@ void TApplication::Terminate()
         timer->Stop();
     for (TForm* form : forms) {
         form->Close();
-        form->Element.set("hidden", true);
+        form->Element.SetFlag("hidden", true);
     }
     // A page may close only a tab that a script opened; where the tab stays,
     // it says that Kvadrel has ended and offers a new start.
-    val::global("window").call<void>("close");
-    val ended = document().call<val>("getElementById", std::string("ended"));
-    ended.set("hidden", false);
-    ended.call<val>("querySelector", std::string("a")).call<void>("focus");
-    document()["documentElement"]["dataset"].set("ended", std::string());
+    CloseTab();
+    TElement("ended").SetFlag("hidden", false);
+    TElement("ended-restart").Call("focus");
+    SetPageState("ended");
 }
 
 void TApplication::ShowException(const std::exception& exception)
 {
-    val::global("window").call<void>("alert", std::string(exception.what()));
+    Alert(exception.what());
 }
 
 TForm* TApplication::FindForm(std::string_view name) const
@@ -173,14 +143,32 @@ void TTimer::Stop()
     }
 }
 
-void SetFontColor(const val& control, std::uint32_t color)
+void SetFontColor(const TElement& control, std::uint32_t color)
 {
-    control["style"].set("color", cssColor(color));
+    control.SetStyle("color", cssColor(color));
 }
 
 void OpenWebPage(const std::string& address)
 {
-    val::global("window").call<val>("open", address, std::string("_blank"), std::string("noopener"));
+    OpenTab(address);
 }
 
 } // namespace vcl
+
+// A click, shortcut or mnemonic from page.js (Module.ccall). What a handler
+// throws is shown, and the page goes on.
+extern "C" EMSCRIPTEN_KEEPALIVE void kvadrelDispatch(const char* form, const char* control)
+{
+    using vcl::Application;
+    if (!Application || Application->Terminated)
+        return;
+    vcl::TForm* target = Application->FindForm(form);
+    if (!target)
+        return;
+    Application->ReadLocale();
+    try {
+        target->OnCommand(control);
+    } catch (...) {
+        Application->ShowException(vcl::CurrentException());
+    }
+}

@@ -5,12 +5,11 @@
 // The browser half of the platform layer: the application object, the
 // window base TForm bound to the page's markup (generated from the .ui
 // files), the timer and the web page. Keys and clicks reach the windows
-// from page.js as Module.dispatch(form, control).
+// from page.js through kvadrelDispatch(form, control).
 #pragma once
 
+#include "Page.h"
 #include "SysUtils.h"
-
-#include <emscripten/val.h>
 
 #include <string>
 #include <string_view>
@@ -34,7 +33,7 @@ public:
     virtual void OnCommand(TSender Sender) = 0;
 
     // The element of control `name` of this window.
-    emscripten::val Control(std::string_view name) const;
+    TElement Control(std::string_view name) const;
 
     void Show(); // shows the window and brings it to the front
     void ShowModal(); // the rest of the page takes no input until it closes
@@ -42,7 +41,7 @@ public:
     bool Visible() const;
 
     const std::string Name;
-    emscripten::val Element;
+    const TElement Element;
 };
 
 class TApplication {
@@ -100,7 +99,7 @@ private:
 };
 
 // Sets the text colour of a control (0x00BBGGRR).
-void SetFontColor(const emscripten::val& control, std::uint32_t color);
+void SetFontColor(const TElement& control, std::uint32_t color);
 
 // Opens the address in a new tab that cannot reach back to this one; the
 // outcome is ignored.

@@ -3,12 +3,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page side of the platform layer: hands clicks, shortcuts and
-// mnemonics to the program (Module.dispatch(form, control)), runs the menu
+// mnemonics to the program (kvadrelDispatch(form, control)), runs the menu
 // bar by keyboard and mouse, moves the help window by its caption and
 // scales the windows down to a narrow screen. The program does the rest.
 // It opens kvadrel.js (emcc --pre-js), so the page loads one script.
 
+// The program takes commands once its runtime stands (its main runs next).
+let kvadrelReady = false;
 Module.onRuntimeInitialized = function () {
+    kvadrelReady = true;
     document.documentElement.dataset.ready = '';
 };
 // The service worker only once the program runs: on a first visit its
@@ -25,8 +28,8 @@ Module.postRun = [function () {
     const $$ = (selector, root) => Array.from((root || document).querySelectorAll(selector));
 
     function dispatch(form, control) {
-        if (Module.dispatch)
-            Module.dispatch(form, control);
+        if (kvadrelReady)
+            Module.ccall('kvadrelDispatch', null, ['string', 'string'], [form, control]);
     }
 
     function formOf(element) {
