@@ -236,9 +236,11 @@ def write_section(args, lines, verdicts, started, load_before, load_after):
         "switches.",
         "",
         "The instruction count, the repeatable measure, is within the goal (1.03). The CPU-time figure "
-        "is not shown to be: on a quiet machine it came out at 1.08, 1.12 (80 launches of each) and "
-        "1.18 (40) before the last change and 1.10 after, its interquartile ranges a fifth of the "
-        "median wide. It counts the kernel's share of each round trip to the wineserver, which the "
+        "moves by more than the goal's margin from run to run: it came out at 1.08, 1.12 (80 launches "
+        "of each) and 1.18 (40) before the last change, with one core taken by a stray busy process (a "
+        "Wine console left reading an endless input, found afterwards), and at 1.10, 1.09 and 0.92 in "
+        "three runs after it on the quiet machine (19:00 to 19:20 UTC), its interquartile ranges a "
+        "fifth of the median wide. It counts the kernel's share of each round trip to the wineserver, which the "
         "bare window makes fewer of (it has fewer controls and no menu, accelerators or hint), and it "
         "is read when the map reaches the bench, by which time the program may have begun painting "
         "its lists. The memory goal is met.",

@@ -9,17 +9,18 @@
 // into build-bench-web/ with the bare page's markup and style.
 #include <emscripten/emscripten.h>
 
-// The bare page's script after its generator: the lists and the clock.
+// The bare page's script after its generator: the lists and the clock
+// (its strings in double quotes, which the preprocessor takes whole).
 // clang-format off
 EM_JS(void, show, (const int* numbers), {
     const list = [];
     for (let i = 0; i < 10; ++i)
         list.push(HEAP32[(numbers >> 2) + i]);
-    document.getElementById('inp').value = list.join('\n');
-    document.getElementById('out').value = Array(10).fill(' ').join('\n');
-    const clock = document.getElementById('time');
-    const format = new Intl.DateTimeFormat(navigator.language, { timeStyle: 'medium' });
-    let shown = '';
+    document.getElementById("inp").value = list.join("\n");
+    document.getElementById("out").value = Array(10).fill(" ").join("\n");
+    const clock = document.getElementById("time");
+    const format = new Intl.DateTimeFormat(navigator.language, { timeStyle: "medium" });
+    let shown = "";
     function tick() {
         const text = format.format(new Date());
         if (text !== shown) {
@@ -29,7 +30,7 @@ EM_JS(void, show, (const int* numbers), {
     }
     tick();
     setInterval(tick, 100);
-    document.documentElement.dataset.running = '';
+    document.documentElement.dataset.running = "";
 });
 // clang-format on
 
