@@ -5,6 +5,8 @@
 // The browser half of SysUtils: the locale is the browser's language (the
 // default of Intl), the clock the browser's local time. Under Node, the
 // default locale follows LANG.
+#include "SysUtilsWeb.h"
+
 #include "SysUtils.h"
 
 #include <emscripten/emscripten.h>
@@ -47,19 +49,13 @@ EM_JS(char*, kvadrelFormatTime, (int hour, int minute, int second), {
 
 namespace vcl {
 
-namespace {
-
-    // Takes over a string that JavaScript copied to the heap; null is
-    // malloc's failure.
-    std::string adopt(char* text)
-    {
-        if (!text)
-            throw std::bad_alloc();
-        const std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
-        return std::string(text);
-    }
-
-} // namespace
+std::string AdoptUtf8(char* text)
+{
+    if (!text)
+        throw std::bad_alloc();
+    const std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
+    return std::string(text);
+}
 
 // The C library here knows only the C locale, so printf's point is always
 // '.'; its %Lg gives the digits to_chars gives elsewhere.
@@ -72,7 +68,7 @@ std::string FormatGeneral15(long double value)
 
 void GetLocaleFormatSettings()
 {
-    FormatSettings.DecimalSeparator = adopt(kvadrelDecimalSeparator());
+    FormatSettings.DecimalSeparator = AdoptUtf8(kvadrelDecimalSeparator());
 }
 
 TDateTime Time()
@@ -87,7 +83,7 @@ std::string TimeToStr(TDateTime time)
     int minute = 0;
     int second = 0;
     DecodeTime(time, hour, minute, second);
-    return adopt(kvadrelFormatTime(hour, minute, second));
+    return AdoptUtf8(kvadrelFormatTime(hour, minute, second));
 }
 
 } // namespace vcl

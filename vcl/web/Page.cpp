@@ -4,11 +4,9 @@
 
 #include "Page.h"
 
-#include <emscripten/emscripten.h>
+#include "SysUtilsWeb.h"
 
-#include <cstdlib>
-#include <memory>
-#include <new>
+#include <emscripten/emscripten.h>
 
 // The JavaScript halves. A string for the program is copied to the heap
 // (allocateUTF8, malloc's), and the program frees it. The preprocessor
@@ -54,23 +52,9 @@ EM_JS(void, kvadrelCloseTab, (), { window.close(); });
 
 namespace vcl {
 
-namespace {
-
-    // Takes over a string that JavaScript copied to the heap; null is
-    // malloc's failure.
-    std::string adopt(char* text)
-    {
-        if (!text)
-            throw std::bad_alloc();
-        const std::unique_ptr<char, decltype(&std::free)> owned(text, &std::free);
-        return std::string(text);
-    }
-
-} // namespace
-
 std::string TElement::Get(const char* property) const
 {
-    return adopt(kvadrelGet(Id.c_str(), property));
+    return AdoptUtf8(kvadrelGet(Id.c_str(), property));
 }
 
 void TElement::Set(const char* property, const std::string& value) const
@@ -112,7 +96,7 @@ std::vector<std::string> TElement::Items() const
 {
     std::vector<std::string> items;
     while (char* value = kvadrelItem(Id.c_str(), static_cast<int>(items.size())))
-        items.push_back(adopt(value));
+        items.push_back(AdoptUtf8(value));
     return items;
 }
 
