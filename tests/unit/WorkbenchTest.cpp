@@ -243,6 +243,41 @@ INSTANTIATE_TEST_SUITE_P(Tables, BrokenList,
         BrokenCase { "maximumWithoutAnOutputLine", outputLineGone, maximum, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What an ordering says of a line that is no number from 0 to 999: the line
+// as it stands, and whether it is no whole number at all or one out of range.
+struct BadLineCase {
+    const char* name;
+    const char* line;
+    const char* message;
+    friend void PrintTo(const BadLineCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BadLine : public Lists, public testing::WithParamInterface<BadLineCase> { };
+
+TEST_P(BadLine, ordering_namesTheLineAndWhatIsWrongWithIt)
+{
+    inp.lines[6] = GetParam().line;
+    for (const auto command : { go_up, go_down }) {
+        try {
+            command(inp, out);
+            ADD_FAILURE() << "no exception for '" << GetParam().line << "'";
+        } catch (const vcl::EConvertError& error) {
+            EXPECT_EQ(error.Message, GetParam().message);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, BadLine,
+    testing::Values(BadLineCase { "letters", "abc3", "'abc3' není platné celé číslo" },
+        BadLineCase { "empty", "", "'' není platné celé číslo" },
+        BadLineCase { "above999", "1000", "'1000' není číslo od 0 do 999" },
+        BadLineCase { "negative", "-1", "'-1' není číslo od 0 do 999" },
+        BadLineCase { "plusMinusFive", "+-5", "'+-5' není platné celé číslo" },
+        BadLineCase { "plusMinusZero", " +-0", "' +-0' není platné celé číslo" },
+        BadLineCase { "minusPlusFive", "-+5", "'-+5' není platné celé číslo" },
+        BadLineCase { "twoPluses", "++1", "'++1' není platné celé číslo" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Lists, ordering_acceptsTheWholeRangeWithBlanksAroundANumber)
 {
     inp.lines = { "0", " 999", "5 ", "+7", "10", "3", "334", "33", "355", "216" };
