@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Kvadrel's entry point: answers --help and --version, creates the three
-// windows and runs until the main window is closed.
+// Kvadrel's entry point: answers --help and --version, hands Qt its own
+// options, creates the three windows and runs until the main window is
+// closed.
 #include "CommandLine.h"
 #include "Forms.h"
 #include "SysUtils.h"

@@ -454,11 +454,19 @@ OPTIONS = [
     (["-v"], 0, VERSION, ""),
     (["-platform", "offscreen", "-style", "fusion", "--version"], 0, VERSION, ""),  # Qt's own options
     (["--platform=offscreen", "-reverse", "--help"], 0, USAGE, ""),
+    (["--help", "somefile"], 0, USAGE, ""),  # as GNU tools: the usage first
     (["--bogus"], 1, "", one_line("neznámá volba „--bogus“")),
     (["-x", "--help"], 1, "", one_line("neznámá volba „-x“")),
     (["--version=2"], 1, "", one_line("volba „--version=2“ nepřijímá hodnotu")),
     (["-style"], 1, "", one_line("volbě „-style“ chybí hodnota")),
+    # Kvadrel opens no files: an argument that is no option is refused.
+    (["somefile"], 1, "", one_line("nadbytečný argument „somefile“")),
+    (["-platform", "offscreen", "a", "b"], 1, "", one_line("nadbytečný argument „a“")),
+    (["--", "-x"], 1, "", one_line("nadbytečný argument „-x“")),
 ]
+
+# The usage and the version, written where nothing can be written.
+WRITE_ERROR = re.compile(r"\Akvadrel: chyba zápisu: [^\n]+\n\Z")
 
 
 class NoDisplay(unittest.TestCase):
@@ -481,22 +489,52 @@ class NoDisplay(unittest.TestCase):
                     else:
                         self.assertRegex(stream, expected)
 
-    def test_platformOption_opensQtsOffscreenPlatform(self):
-        with tempfile.TemporaryDirectory() as workdir:
-            kvadrel = harness.start([os.path.abspath(harness.KVADREL), "-platform", "offscreen"], env=self.env,
-                                    cwd=workdir, stderr=subprocess.DEVNULL)
-            try:
-                def offscreen_loaded():
-                    self.assertIsNone(kvadrel.poll(), "kvadrel ended")
-                    with open(f"/proc/{kvadrel.pid}/maps") as maps:
-                        return "libqoffscreen.so" in maps.read()
+    def test_answerThatCannotBeWritten_endsWithStatus1(self):
+        for arguments in (["--help"], ["--version"]):
+            with self.subTest(arguments=arguments), tempfile.TemporaryDirectory() as workdir, \
+                    open("/dev/full", "w") as full:
+                ran = subprocess.run([os.path.abspath(harness.KVADREL), *arguments], env=self.env, cwd=workdir,
+                                     stdout=full, stderr=subprocess.PIPE, text=True, timeout=harness.TIMEOUT)
+                self.assertEqual(ran.returncode, 1, ran.stderr)
+                self.assertRegex(ran.stderr, WRITE_ERROR)
 
-                wait_until(offscreen_loaded, "Qt's offscreen platform plugin")
-                time.sleep(0.5)  # the plugin is loaded before the windows are made
-                self.assertIsNone(kvadrel.poll(), "kvadrel ended")
-            finally:
-                kvadrel.kill()
-                kvadrel.wait()
+    def test_platformOption_opensQtsOffscreenPlatform(self):
+        # Qt reads only the spaced form; Kvadrel hands it the joined one so.
+        for arguments in (["-platform", "offscreen"], ["--platform", "offscreen"], ["--platform=offscreen"],
+                          ["-platform=offscreen"]):
+            with self.subTest(arguments=arguments), tempfile.TemporaryDirectory() as workdir:
+                kvadrel = harness.start([os.path.abspath(harness.KVADREL), *arguments], env=self.env,
+                                        cwd=workdir, stderr=subprocess.DEVNULL)
+                try:
+                    def offscreen_loaded():
+                        self.assertIsNone(kvadrel.poll(), "kvadrel ended")
+                        with open(f"/proc/{kvadrel.pid}/maps") as maps:
+                            return "libqoffscreen.so" in maps.read()
+
+                    wait_until(offscreen_loaded, "Qt's offscreen platform plugin")
+                    time.sleep(0.5)  # the plugin is loaded before the windows are made
+                    self.assertIsNone(kvadrel.poll(), "kvadrel ended")
+                finally:
+                    kvadrel.kill()
+                    kvadrel.wait()
+
+    def test_displayOption_opensTheDisplayNamed(self):
+        # DISPLAY is unset: without the option there is no display to open.
+        display = desktop.program_env()["DISPLAY"]
+        for arguments in (["-display", display], ["--display=" + display]):
+            with self.subTest(arguments=arguments), tempfile.TemporaryDirectory() as workdir:
+                kvadrel = harness.start([os.path.abspath(harness.KVADREL), *arguments], env=self.env, cwd=workdir,
+                                        stderr=subprocess.DEVNULL)
+                try:
+                    def shown():
+                        self.assertIsNone(kvadrel.poll(), "kvadrel ended")
+                        return [window for window in desktop.windows("Kvadrel")
+                                if desktop.window_pid(window) == kvadrel.pid]
+
+                    wait_until(shown, "Kvadrel's window on the display named")
+                finally:
+                    kvadrel.kill()
+                    kvadrel.wait()
 
     def test_withoutADisplay_saysSoOnOneLineAndEndsWithStatus1(self):
         for case, extra in [("unset", {}), ("absent", {"DISPLAY": free_display()})]:
