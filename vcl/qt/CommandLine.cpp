@@ -80,6 +80,8 @@ namespace {
     // the life of the process, as QApplication keeps argv.
     void splitQtOptions(const QStringList& arguments, int& argc, char**& argv)
     {
+        if (argc == 0) // started without even its name
+            return;
         static std::vector<std::string> split;
         static std::vector<char*> pointers;
         split.emplace_back(argv[0]);
@@ -98,6 +100,7 @@ namespace {
             }
             isValue = isOption && !joined && takesValue(bareName(arguments[i]));
         }
+        pointers.reserve(split.size() + 1);
         for (std::string& argument : split)
             pointers.push_back(argument.data());
         pointers.push_back(nullptr);
