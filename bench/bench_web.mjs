@@ -97,9 +97,9 @@ async function firstVisitBytes(browser, url, directory) {
     await context.close();
     const worker = path.join(directory, 'sw.js');
     if (fs.existsSync(worker)) {
-        const files = /const FILES = \[(.*)\];/.exec(fs.readFileSync(worker, 'utf8'))[1];
-        for (const name of files.split(','))
-            fetched.add(name.trim().replace(/^'\.\/|'$/g, '') || 'index.html');
+        const files = /const FILES = \{(.*)\};/.exec(fs.readFileSync(worker, 'utf8'))[1];
+        for (const [, name] of files.matchAll(/'\.\/([^']*)':/g))
+            fetched.add(name || 'index.html');
     }
     let bytes = 0;
     for (const name of fetched) {

@@ -9,7 +9,8 @@
     web-site.py SW.js SITE ZIP
 
 Writes SITE/sw.js from SW.js with the site's files (relative addresses, so
-the site works from any path) and a version drawn from their contents, then
+the site works from any path), the SHA-256 of each, and a version drawn from
+their contents, then
 packs SITE into ZIP with fixed times, so the same build gives the same zip.
 """
 import hashlib
@@ -26,11 +27,16 @@ def main():
         digest.update(name.encode() + b"\0")
         with open(os.path.join(site, name), "rb") as f:
             digest.update(f.read())
-    files = ["./"] + ["./" + n for n in names if n != "index.html"]
+    def sha256(name):
+        with open(os.path.join(site, name), "rb") as f:
+            return hashlib.sha256(f.read()).hexdigest()
+
+    # The page is cached as ./, the address it is opened by.
+    files = {("./" if n == "index.html" else "./" + n): sha256(n) for n in names}
     with open(template, encoding="utf-8") as f:
         worker = f.read()
     worker = worker.replace("@VERSION@", digest.hexdigest()[:16]).replace(
-        "@FILES@", ", ".join("'%s'" % n for n in files))
+        "@FILES@", ", ".join("'%s': '%s'" % item for item in sorted(files.items())))
     with open(os.path.join(site, "sw.js"), "w", encoding="utf-8", newline="\n") as out:
         out.write(worker)
     with zipfile.ZipFile(zip_path + ".tmp", "w", zipfile.ZIP_DEFLATED) as z:
