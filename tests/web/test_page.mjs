@@ -599,7 +599,9 @@ async function update(browser) {
             // B deployed: the next visit runs B, or runs A and says B is ready
             deploy(path.join(work, 'B'), folder);
             page = await visit();
-            if (await buildOf(page) === 'A')
+            const second = await buildOf(page);
+            console.log(`the visit after B was deployed ${what} ran ${second}`);
+            if (second === 'A')
                 await waitFor('the notice of a new version ' + what, () => noticeShown(page), 15000);
             await page.close();
             page = await visit();

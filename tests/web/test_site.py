@@ -73,7 +73,7 @@ class Site(unittest.TestCase):
         for link in self.page.links:
             self.assertNotRegex(link, r"^/|://|^//", link)
             self.assertIn(link.split("?")[0], self.files + ["./"], link)
-        self.assertEqual(sorted(self.page.scripts), ["kvadrel.js"], "no inline script")
+        self.assertEqual([s.split("?")[0] for s in self.page.scripts], ["kvadrel.js"], "no inline script")
 
     def test_policyAllowsNothingFromElsewhereAndNoEval(self):
         policy = self.page.policy

@@ -26,14 +26,14 @@ const KEYS = {
 const keyValue = (key) => KEYS[key] || (/^Key[A-Z]$/.test(key) ? key.slice(3).toLowerCase()
     : /^Digit\d$/.test(key) ? key.slice(5) : key);
 
-// Runs in the page: a function's source and its arguments, its result (a
+// Runs in the page: a function's source, put in the script's text (the
+// page's policy allows no eval), applied to the arguments; its result (a
 // promise's too) as JSON, an exception as {thrown}.
-const RUN = `const done = arguments[arguments.length - 1];
-try {
-    Promise.resolve(eval('(' + arguments[0] + ')').apply(null, arguments[1])).then(
-        (v) => done({ value: v === undefined ? null : JSON.parse(JSON.stringify(v) ?? 'null') }),
-        (e) => done({ thrown: String(e && e.stack || e) }));
-} catch (e) { done({ thrown: String(e && e.stack || e) }); }`;
+const run = (source) => `const done = arguments[arguments.length - 1];
+const args = arguments[0];
+Promise.resolve().then(() => (${source}).apply(null, args)).then(
+    (v) => done({ value: v === undefined ? null : JSON.parse(JSON.stringify(v) ?? 'null') }),
+    (e) => done({ thrown: String(e && e.stack || e) }));`;
 
 class Session {
     constructor(base, id) {
@@ -186,25 +186,29 @@ class Page {
         return this.call('POST', '/actions', { actions });
     }
 
-    async evaluate(fn, ...args) {
-        const source = typeof fn === 'function' ? fn.toString() : `() => { ${fn}\n}`;
-        const result = await this.call('POST', '/execute/async', { script: RUN, args: [source, args] });
+    // A function, or a script's text, as puppeteer takes them.
+    evaluate(fn, ...args) {
+        return this.apply(typeof fn === 'function' ? fn.toString() : `() => { ${fn}\n}`, args);
+    }
+
+    async apply(source, args) {
+        const result = await this.call('POST', '/execute/async', { script: run(source), args: [args] });
         if (result.thrown)
             throw new Error('in the page: ' + result.thrown);
         return result.value;
     }
 
     $eval(selector, fn, ...args) {
-        return this.evaluate(`(selector, source, args) => {
+        return this.apply(`(selector, ...args) => {
             const e = document.querySelector(selector);
             if (!e) throw new Error('no ' + selector);
-            return eval('(' + source + ')')(e, ...args);
-        }`, selector, fn.toString(), args);
+            return (${fn})(e, ...args);
+        }`, [selector, ...args]);
     }
 
     $$eval(selector, fn, ...args) {
-        return this.evaluate(`(selector, source, args) =>
-            eval('(' + source + ')')(Array.from(document.querySelectorAll(selector)), ...args)`, selector, fn.toString(), args);
+        return this.apply(`(selector, ...args) => (${fn})(Array.from(document.querySelectorAll(selector)), ...args)`,
+            [selector, ...args]);
     }
 
     async $(selector) {
@@ -260,20 +264,25 @@ class Page {
     isClosed() { return this.closed; }
 
     async close() {
-        if (!this.closed) {
-            this.closed = true;
+        if (this.closed)
+            return;
+        if ((await this.browser.handles()).length > 1) {
             await this.call('DELETE', '/window');
             this.browser.session.current = null;
+        } else {
+            await this.goto('about:blank');
+            this.browser.spare = this.handle;
         }
+        this.closed = true;
     }
 }
 
 class Browser {
     constructor(driver, xvfb, session, handle) {
+        this.spare = handle; // the window the session opened with
         this.driver = driver;
         this.xvfb = xvfb;
         this.session = session;
-        this.spare = handle; // the window the session opened with
         this.known = new Set([handle]);
     }
 
@@ -284,6 +293,8 @@ class Browser {
         return handles;
     }
 
+    // Every page in a window of its own; the last one is not closed but
+    // kept blank for the next page, for closing it would end the session.
     async newPage() {
         let handle = this.spare;
         this.spare = null;
