@@ -42,7 +42,21 @@ class Session {
         this.current = null;
     }
 
-    async send(method, where, body) {
+    // One command at a time, in the order given, as WebDriver expects; with
+    // a window, in that window.
+    send(method, where, body, handle) {
+        const next = (this.last || Promise.resolve()).catch(() => {}).then(async () => {
+            if (handle && this.current !== handle) {
+                await this.request('POST', '/window', { handle });
+                this.current = handle;
+            }
+            return this.request(method, where, body);
+        });
+        this.last = next;
+        return next;
+    }
+
+    async request(method, where, body) {
         const response = await fetch(`${this.base}/session/${this.id}${where}`, {
             method, headers: { 'Content-Type': 'application/json' },
             body: body === undefined ? undefined : JSON.stringify(body),
@@ -53,12 +67,6 @@ class Session {
         return answer.value;
     }
 
-    async switchTo(handle) {
-        if (this.current !== handle) {
-            await this.send('POST', '/window', { handle });
-            this.current = handle;
-        }
-    }
 }
 
 class Keyboard {
@@ -173,9 +181,8 @@ class Page {
         this.mouse = new Mouse(this);
     }
 
-    async call(method, where, body) {
-        await this.browser.session.switchTo(this.handle);
-        return this.browser.session.send(method, where, body);
+    call(method, where, body) {
+        return this.browser.session.send(method, where, body, this.handle);
     }
 
     // Events WebDriver does not report (console, errors, requests): the
@@ -268,7 +275,6 @@ class Page {
             return;
         if ((await this.browser.handles()).length > 1) {
             await this.call('DELETE', '/window');
-            this.browser.session.current = null;
         } else {
             await this.goto('about:blank');
             this.browser.spare = this.handle;
@@ -313,8 +319,7 @@ class Browser {
             for (const handle of await this.handles()) {
                 if (this.known.has(handle))
                     continue;
-                await this.session.switchTo(handle);
-                const url = await this.session.send('GET', '/url');
+                const url = await this.session.send('GET', '/url', undefined, handle);
                 const target = { type: () => 'page', url: () => url, page: async () => new Page(this, handle) };
                 if (url && url !== 'about:blank' && predicate(target)) {
                     this.known.add(handle);

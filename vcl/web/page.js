@@ -69,6 +69,10 @@ function kvadrelWatchUpdates() {
                     offer(registration);
             });
         });
+        // WebKit looks for a new worker in the HTTP cache all the same: the
+        // worker's file is fetched afresh first, so a host's max-age cannot
+        // hide a new build.
+        return fetch('sw.js', { cache: 'reload' }).then(() => registration.update());
     }).catch(() => {});
 }
 
