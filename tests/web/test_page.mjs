@@ -378,10 +378,13 @@ async function czechOnly(browser, url) {
     await phone.setViewport({ width: 360, height: 640 });
     await phone.goto(url);
     await phone.waitForSelector('html[data-running]');
-    const fits = await phone.evaluate(() => {
+    const width = await phone.evaluate(() => window.innerWidth);
+    if (width !== 360)
+        console.log(`the phone at ${width} CSS pixels, the narrowest window ${engine} makes here`);
+    const fits = await phone.evaluate((width) => {
         const r = document.getElementById('TForm1').getBoundingClientRect();
-        return [r.left >= 0, r.right <= 360, document.documentElement.scrollWidth <= 360];
-    });
+        return [r.left >= 0, r.right <= width, document.documentElement.scrollWidth <= width];
+    }, width);
     assert.deepEqual(fits, [true, true, true]);
     await phone.close();
 }

@@ -181,8 +181,15 @@ class Page {
         this.mouse = new Mouse(this);
     }
 
-    call(method, where, body) {
-        return this.browser.session.send(method, where, body, this.handle);
+    // A window the page closed itself (window.close()) is closed here too.
+    async call(method, where, body) {
+        try {
+            return await this.browser.session.send(method, where, body, this.handle);
+        } catch (error) {
+            if (/no such window/.test(error.message))
+                this.closed = true;
+            throw error;
+        }
     }
 
     // Events WebDriver does not report (console, errors, requests): the
@@ -270,15 +277,14 @@ class Page {
 
     isClosed() { return this.closed; }
 
+    // Closing the last window would end the session: a blank one is opened
+    // first and kept for the next page.
     async close() {
         if (this.closed)
             return;
-        if ((await this.browser.handles()).length > 1) {
-            await this.call('DELETE', '/window');
-        } else {
-            await this.goto('about:blank');
-            this.browser.spare = this.handle;
-        }
+        if ((await this.browser.handles()).length === 1)
+            this.browser.spare = (await this.browser.session.send('POST', '/window/new', { type: 'tab' })).handle;
+        await this.call('DELETE', '/window');
         this.closed = true;
     }
 }
@@ -299,8 +305,7 @@ class Browser {
         return handles;
     }
 
-    // Every page in a window of its own; the last one is not closed but
-    // kept blank for the next page, for closing it would end the session.
+    // Every page in a window of its own, the spare one first.
     async newPage() {
         let handle = this.spare;
         this.spare = null;
