@@ -78,7 +78,8 @@ function noteStart() {
     requestAnimationFrame(frame);
     document.addEventListener('DOMContentLoaded', () => {
         if (document.getElementById('TForm1-mOut'))
-            document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Insert', code: 'Insert', ctrlKey: true, bubbles: true }));
+            (document.activeElement || document.body).dispatchEvent(
+                new KeyboardEvent('keydown', { key: 'Insert', code: 'Insert', ctrlKey: true, bubbles: true }));
     });
 }
 
