@@ -683,7 +683,8 @@ async function main() {
     } finally {
         await browser.close();
         served.stop();
-        fs.rmSync(profile, { recursive: true, force: true });
+        // a browser's helper processes may still write to the profile as it ends
+        fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10 });
     }
 }
 
