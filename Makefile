@@ -27,7 +27,7 @@
 #            more), then the Windows build under Wine against a bare Win32
 #            window (about 2 minutes; `make bench-windows` runs this part alone),
 #            then the browser build against two bare pages in headless
-#            Chromium (about 4 minutes; `make bench-web`)
+#            Chromium, with Lighthouse (about 12 minutes; `make bench-web`)
 .PHONY: all deps configure build sanitize fuzz-build fuzz run lint test clean package screenshots bench bench-windows bench-web windows web run-web
 
 all: build
@@ -128,7 +128,7 @@ bench:
 # The browser part: the page against a bare hand-written one (bench/web/),
 # and against the same page with its numbers drawn by a tiny WebAssembly
 # module (bench/web-wasm/, the floor of any WebAssembly page), in headless
-# Chromium (about 4 minutes).
+# Chromium, and Lighthouse on it and the bare page (about 12 minutes).
 bench-web: web
 	@mkdir -p build-bench-web
 	@cp bench/web/bare.css build-bench-web/

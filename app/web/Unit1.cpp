@@ -34,6 +34,10 @@ TForm1::TForm1()
     Control("sColor").Set("value", "Barva");
     Timer1 = std::make_unique<vcl::TTimer>(100, tick, this);
     delejCas("Timer1");
+    // The page shows the lists as the build drew them; the program draws its
+    // own, the same, into empty lists.
+    Control("mInp").Set("value", "");
+    Control("mOut").Set("value", "");
     napln("TForm1");
 }
 

@@ -15,6 +15,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
+import { launchWebKit } from './webdriver.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [engine, run] = process.argv.slice(2);
@@ -46,19 +47,20 @@ async function waitFor(what, test, timeout = 5000) {
     throw new Error('waited in vain for ' + what + ' (last: ' + JSON.stringify(last) + ')');
 }
 
-// Python's http.server on a free port; its process, to stop it.
-async function serve() {
-    const server = spawn('/usr/bin/python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', site],
-        { stdio: ['ignore', 'pipe', 'ignore'] });
+// The site served on a free port (serve.py: options as hosts behave, and
+// files held back or missing until release()); its process, to stop it.
+async function serve(options = [], directory = site) {
+    const server = spawn('/usr/bin/python3', ['-u', path.join(here, 'serve.py'), directory, ...options],
+        { stdio: ['pipe', 'pipe', 'ignore'] });
     const port = await new Promise((resolve, reject) => {
         server.stdout.on('data', (data) => {
             const m = /port (\d+)/.exec(data.toString());
             if (m)
                 resolve(Number(m[1]));
         });
-        server.on('exit', () => reject(new Error('http.server ended')));
+        server.on('exit', () => reject(new Error('serve.py ended')));
     });
-    return { server, url: `http://127.0.0.1:${port}/`, stop: () => server.kill() };
+    return { server, url: `http://127.0.0.1:${port}/`, stop: () => server.kill(), release: () => server.stdin.write('\n') };
 }
 
 const chromiumFlags = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -68,6 +70,11 @@ const chromiumFlags = ['--headless', '--no-sandbox', '--disable-gpu', '--disable
 
 async function launch(language) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kvadrel-' + engine + '-'));
+    if (engine === 'webkit') {
+        // WebKitGTK's language is the process's locale.
+        const locale = { 'cs-CZ': 'cs_CZ.UTF-8', 'en-US': 'en_US.UTF-8', C: 'C.UTF-8' }[language];
+        return { browser: await launchWebKit(profile, { LANG: locale }), profile };
+    }
     if (engine === 'chrome') {
         fs.mkdirSync(path.join(profile, 'Default'));
         fs.writeFileSync(path.join(profile, 'Default', 'Preferences'),
@@ -126,7 +133,13 @@ async function waitForOutput(page, wanted, what) {
 }
 
 // The colours drawn in an element's box, from a screenshot: [r, g, b] -> count.
+// WebKitGTK's screenshots under Xvfb show a stale frame: there the element's
+// text colour stands for its drawn text, counted where it has any.
 async function colours(page, selector) {
+    if (engine === 'webkit') {
+        const [colour, text] = await page.$eval(selector, (e) => [getComputedStyle(e).color, e.value.trim() !== '']);
+        return new Map([[colour.match(/\d+/g).slice(0, 3).join(','), text ? 1000 : 0]]);
+    }
     const png = await (await page.$(selector)).screenshot({ type: 'png' });
     return decodePng(png);
 }
@@ -365,10 +378,13 @@ async function czechOnly(browser, url) {
     await phone.setViewport({ width: 360, height: 640 });
     await phone.goto(url);
     await phone.waitForSelector('html[data-running]');
-    const fits = await phone.evaluate(() => {
+    const width = await phone.evaluate(() => window.innerWidth);
+    if (width !== 360)
+        console.log(`the phone at ${width} CSS pixels, the narrowest window ${engine} makes here`);
+    const fits = await phone.evaluate((width) => {
         const r = document.getElementById('TForm1').getBoundingClientRect();
-        return [r.left >= 0, r.right <= 360, document.documentElement.scrollWidth <= 360];
-    });
+        return [r.left >= 0, r.right <= width, document.documentElement.scrollWidth <= width];
+    }, width);
     assert.deepEqual(fits, [true, true, true]);
     await phone.close();
 }
@@ -483,9 +499,159 @@ async function offline(browser, served) {
     assert.deepEqual(await inputs(page), expected.first);
 }
 
+// What a page shows before its program has run: the build's start lists
+// (as the program then draws them), a blank clock, a busy window.
+async function beforeStart(browser) {
+    const held = await serve(['--hold', 'kvadrel.wasm']);
+    try {
+        const page = await browser.newPage();
+        await page.setViewport({ width: 640, height: 420 });
+        await page.goto(held.url);
+        await page.waitForSelector('#TForm1-mInp');
+        await waitFor('page.js', () => page.evaluate(() => typeof Module === 'object' && !!Module.postRun));
+        assert.deepEqual(await inputs(page), expected.first);
+        assert.deepEqual(await outputs(page), expected.blank);
+        assert.equal((await clock(page))[0], '', 'no time before the program shows one');
+        assert.equal(await page.$eval('#TForm1', (e) => e.getAttribute('aria-busy')), 'true');
+        // a command given now runs once the program does
+        await keys(page, 'Control+Insert');
+        assert.deepEqual(await outputs(page), expected.blank);
+        held.release();
+        await page.waitForSelector('html[data-running]', { timeout: 15000 });
+        await waitForOutput(page, expected.ascending, 'Ctrl+Ins given before the start');
+        assert.deepEqual(await inputs(page), expected.first, 'the program draws what the build drew');
+        assert.equal(await page.$eval('#TForm1', (e) => e.hasAttribute('aria-busy')), false);
+        await waitFor('the clock', async () => (await clock(page))[0] !== '');
+        await page.close();
+    } finally {
+        held.stop();
+    }
+}
+
+// A program that cannot load: the page says so in its live region and
+// tries again on the user's word.
+async function loadFailure(browser) {
+    const broken = await serve(['--missing', 'kvadrel.wasm']);
+    try {
+        const page = await browser.newPage();
+        await page.setViewport({ width: 640, height: 420 });
+        await page.goto(broken.url);
+        const said = await waitFor('the notice', () => page.$eval('#notice', (e) => e.textContent.trim()), 15000);
+        assert.match(said, /^Kvadrel se nepodařilo načíst\..*Zkusit znovu$/s);
+        assert.equal(await page.$eval('#notice', (e) => e.getAttribute('role')), 'alert');
+        assert.equal(await page.$eval('#TForm1', (e) => e.getAttribute('aria-busy')), 'true');
+        await axe(page, 'the program not loaded');
+        broken.release();
+        await page.click('#failed-retry');
+        await page.waitForSelector('html[data-running]', { timeout: 15000 });
+        assert.equal(await page.$eval('#notice', (e) => e.textContent), '');
+        assert.deepEqual(await inputs(page), expected.first);
+        await page.close();
+    } finally {
+        broken.stop();
+    }
+}
+
+// Two builds, each file marked with its build, as a deploy copies them over
+// the same folder: A first, then B, then A again (a third build).
+function makeBuild(folder, mark) {
+    fs.mkdirSync(folder, { recursive: true });
+    for (const name of fs.readdirSync(site).filter((n) => n !== 'sw.js'))
+        fs.copyFileSync(path.join(site, name), path.join(folder, name));
+    const edit = (name, change) => fs.writeFileSync(path.join(folder, name), change(fs.readFileSync(path.join(folder, name), 'utf8')));
+    edit('index.html', (t) => t.replace('<title>', `<meta name="build" content="${mark}">\n<title>`));
+    edit('kvadrel.css', (t) => t + `:root { --build: ${mark}; }\n`);
+    edit('kvadrel.js', (t) => t + `\nvar kvadrelBuild = '${mark}';\n`);
+    execFileSync('/usr/bin/python3', [path.join(here, '..', '..', 'scripts', 'web-site.py'),
+        path.join(here, '..', '..', 'app', 'web', 'sw.js'), folder, folder + '.zip']);
+}
+
+function deploy(build, folder) {
+    for (const name of fs.readdirSync(build))
+        fs.copyFileSync(path.join(build, name), path.join(folder, name));
+}
+
+// The build each file of the running page came from; one build or a failure.
+async function buildOf(page) {
+    const marks = await page.evaluate(() => [document.querySelector('meta[name="build"]').content,
+        getComputedStyle(document.documentElement).getPropertyValue('--build').trim(), window.kvadrelBuild]);
+    assert.ok(marks.every((m) => m === marks[0]), 'files of two builds: ' + marks);
+    return marks[0];
+}
+
+const noticeShown = (page) => page.evaluate(() => !!document.querySelector('#notice #update-reload'));
+
+// A visitor who comes back, with one browser profile, to a host that sends
+// no Cache-Control and to one that sends max-age.
+async function update(browser) {
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kvadrel-builds-'));
+    const hosts = [];
+    try {
+        makeBuild(path.join(work, 'A'), 'A');
+        makeBuild(path.join(work, 'B'), 'B');
+        for (const options of [[], ['--max-age', '600']]) {
+            const folder = fs.mkdtempSync(path.join(work, 'host-'));
+            deploy(path.join(work, 'A'), folder);
+            const host = await serve(options, folder);
+            hosts.push(host);
+            const visit = async (address = host.url) => {
+                const page = await browser.newPage();
+                await page.setViewport({ width: 640, height: 420 });
+                await page.goto(address);
+                await page.waitForSelector('html[data-running]', { timeout: 15000 });
+                return page;
+            };
+            const what = `(${options.join(' ') || 'no Cache-Control'})`;
+            let page = await visit();
+            assert.equal(await buildOf(page), 'A', 'the first visit ' + what);
+            await waitFor('the service worker', () => page.evaluate(() => !!navigator.serviceWorker.controller), 10000);
+            await page.close();
+
+            // B deployed: the next visit runs B, or runs A and says B is ready
+            deploy(path.join(work, 'B'), folder);
+            page = await visit();
+            const second = await buildOf(page);
+            console.log(`the visit after B was deployed ${what} ran ${second}`);
+            if (second === 'A')
+                await waitFor('the notice of a new version ' + what, () => noticeShown(page), 15000);
+            await page.close();
+            page = await visit();
+            assert.equal(await buildOf(page), 'B', 'the visit after ' + what);
+            assert.equal(await noticeShown(page), false);
+            await page.close();
+
+            // A again: the notice's button loads it at once
+            deploy(path.join(work, 'A'), folder);
+            page = await visit();
+            if (await buildOf(page) === 'B') {
+                await waitFor('the notice ' + what, () => noticeShown(page), 15000);
+                await Promise.all([page.waitForNavigation(), page.click('#update-reload')]);
+                await page.waitForSelector('html[data-running]', { timeout: 15000 });
+            }
+            assert.equal(await buildOf(page), 'A', 'after the notice ' + what);
+            await waitFor('the new build to control the page',
+                () => page.evaluate(() => !!navigator.serviceWorker.controller), 10000);
+            await page.close();
+
+            // offline, by either address
+            host.stop();
+            for (const address of [host.url, host.url + 'index.html']) {
+                page = await visit(address);
+                assert.equal(await buildOf(page), 'A', 'offline at ' + address + ' ' + what);
+                assert.deepEqual(await inputs(page), expected.first);
+                await page.close();
+            }
+        }
+    } finally {
+        for (const host of hosts)
+            host.stop();
+        fs.rmSync(work, { recursive: true, force: true });
+    }
+}
+
 async function main() {
     const served = await serve();
-    const language = run === 'EnglishRun' ? 'en-US' : 'cs-CZ';
+    const language = { EnglishRun: 'en-US', CLocale: 'C' }[run] || 'cs-CZ';
     const { browser, profile } = await launch(language);
     try {
         if (run === 'CzechRun') {
@@ -499,13 +665,26 @@ async function main() {
             await darkScheme(browser, served.url);
         else if (run === 'Offline')
             await offline(browser, served);
+        else if (run === 'CLocale') {
+            // the browser reports "C", no language tag: Intl's default instead
+            await commonCases(browser, served.url, 'en-US', '.');
+            const page = await browser.newPage();
+            await page.goto(served.url);
+            assert.equal(await page.evaluate(() => navigator.language), 'C');
+            await page.close();
+        } else if (run === 'BeforeStart') {
+            await beforeStart(browser);
+            await loadFailure(browser);
+        } else if (run === 'Update')
+            await update(browser);
         else
             throw new Error('no run ' + run);
         console.log(`${engine} ${run}: passed`);
     } finally {
         await browser.close();
         served.stop();
-        fs.rmSync(profile, { recursive: true, force: true });
+        // a browser's helper processes may still write to the profile as it ends
+        fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10 });
     }
 }
 

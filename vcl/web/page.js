@@ -8,19 +8,73 @@
 // scales the windows down to a narrow screen. The program does the rest.
 // It opens kvadrel.js (emcc --pre-js), so the page loads one script.
 
-// The program takes commands once its runtime stands (its main runs next).
+// The program takes commands once its main has run; a command given before
+// waits for it. Until then the main window says it is busy.
 let kvadrelReady = false;
+const kvadrelWaiting = [];
 Module.onRuntimeInitialized = function () {
-    kvadrelReady = true;
     document.documentElement.dataset.ready = '';
 };
+Module.postRun = [function () {
+    kvadrelReady = true;
+    document.getElementById('TForm1').removeAttribute('aria-busy');
+    for (const command of kvadrelWaiting.splice(0))
+        Module.ccall('kvadrelDispatch', null, ['string', 'string'], command);
+    kvadrelWatchUpdates();
+}];
+
+// A notice from one of the page's templates in the live region, with its
+// button's action.
+function kvadrelNotice(template, action) {
+    const notice = document.getElementById('notice');
+    notice.replaceChildren(document.getElementById(template).content.cloneNode(true));
+    notice.querySelector('button').addEventListener('click', action);
+}
+
+// The program could not load (a missing file, no network): the page says
+// so and offers to try again; commands given meanwhile are dropped.
+Module.onAbort = function () {
+    kvadrelWaiting.length = 0;
+    document.documentElement.dataset.failed = '';
+    kvadrelNotice('failed-text', () => location.reload());
+};
+
 // The service worker only once the program runs: on a first visit its
 // start and the download of its cache would otherwise take the processor
-// and the server from the program's own start.
-Module.postRun = [function () {
-    if ('serviceWorker' in navigator && location.protocol !== 'file:')
-        navigator.serviceWorker.register('sw.js').catch(() => {});
-}];
+// and the server from the program's own start. A new build it finds waits
+// until no page of the old one is open; the page says it is ready, and on
+// the user's word it takes over and the page loads it, all of it.
+function kvadrelWatchUpdates() {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:')
+        return;
+    let asked = false;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+        if (asked)
+            location.reload();
+    });
+    const offer = (registration) => {
+        if (registration.waiting && navigator.serviceWorker.controller) {
+            kvadrelNotice('update-text', () => {
+                asked = true;
+                registration.waiting.postMessage('activate');
+            });
+        }
+    };
+    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).then((registration) => {
+        offer(registration);
+        registration.addEventListener('updatefound', () => {
+            const worker = registration.installing;
+            worker.addEventListener('statechange', () => {
+                if (worker.state === 'installed')
+                    offer(registration);
+            });
+        });
+        // WebKit looks for a new worker in the HTTP cache all the same: the
+        // worker's file is fetched afresh first, so a host's max-age cannot
+        // hide a new build.
+        return fetch('sw.js', { cache: 'reload' }).then(() => registration.update());
+    }).catch(() => {});
+}
 
 (function () {
     'use strict';
@@ -30,6 +84,8 @@ Module.postRun = [function () {
     function dispatch(form, control) {
         if (kvadrelReady)
             Module.ccall('kvadrelDispatch', null, ['string', 'string'], [form, control]);
+        else if (!('failed' in document.documentElement.dataset))
+            kvadrelWaiting.push([form, control]);
     }
 
     function formOf(element) {
