@@ -412,7 +412,8 @@ async function checkDragLimits(page) {
     const box = await (await page.$(caption)).boundingBox();
     await page.mouse.move(box.x + 40, box.y + 10);
     await page.mouse.down();
-    await page.mouse.move(box.x + 3000, box.y + 3000, { steps: 4 });
+    const [right, bottom] = await page.evaluate(() => [document.documentElement.clientWidth, document.documentElement.clientHeight]);
+    await page.mouse.move(right - 1, bottom - 1, { steps: 4 }); // past the limits: the pointer is far from the caption's left
     await page.mouse.up();
     const placed = await page.$eval('#TForm2', (w) => {
         const r = w.getBoundingClientRect(), screen = document.documentElement;
@@ -427,10 +428,14 @@ async function checkDragLimits(page) {
     assert.equal(await listeners(), before, 'listeners left by a finished drag');
     // a cancelled pointer: the mouse that moves on moves nothing
     const start = await (await page.$(caption)).boundingBox();
+    await page.$eval(caption, (e) => e.addEventListener('pointerdown', (down) => {
+        e.dataset.pointer = down.pointerId; // the mouse's id in this engine
+    }, { once: true }));
     await page.mouse.move(start.x + 40, start.y + 10);
     await page.mouse.down();
     await page.mouse.move(start.x + 30, start.y + 10);
-    await page.$eval(caption, (e) => e.dispatchEvent(new PointerEvent('pointercancel', { pointerId: 1, isPrimary: true, bubbles: true })));
+    await page.$eval(caption, (e) => e.dispatchEvent(new PointerEvent('pointercancel',
+        { pointerId: Number(e.dataset.pointer), isPrimary: true, bubbles: true })));
     const cancelled = await (await page.$(caption)).boundingBox();
     await page.mouse.move(start.x - 100, start.y - 100, { steps: 3 });
     await page.mouse.up();
