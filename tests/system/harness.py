@@ -623,6 +623,12 @@ def xdotool(*args):
                           timeout=TIMEOUT).stdout
 
 
+def key_names(text):
+    """The keys that type a text, as xdotool and wtype name them: a letter or
+    digit by itself, anything else by its keysym's Unicode name."""
+    return [c if c.isascii() and c.isalnum() else "U%04X" % ord(c) for c in text]
+
+
 def visible_windows(title):
     """X ids of the mapped top-level windows whose _NET_WM_NAME is title (the
     name a window manager shows; WM_NAME is mangled under the C locale)."""
