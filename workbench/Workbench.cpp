@@ -195,7 +195,8 @@ namespace {
             out += c;
         }
         const auto first = out.find_first_not_of(U" \t");
-        return first == std::u32string::npos ? std::u32string() : out.substr(first, out.find_last_not_of(U" \t") - first + 1);
+        return first == std::u32string::npos ? std::u32string()
+                                             : out.substr(first, out.find_last_not_of(U" \t") - first + 1);
     }
 
 } // namespace

@@ -158,6 +158,7 @@ int TForm1::selectNamedColour()
 {
     QComboBox* box = ui.sColor;
     std::vector<std::string> items;
+    items.reserve(box->count());
     for (int i = 0; i < box->count(); ++i)
         items.push_back(box->itemText(i).toStdString());
     const int i = workbench::NamedItem(box->currentText().toStdString(), items);

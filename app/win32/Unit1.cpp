@@ -337,6 +337,7 @@ void TForm1::new_color(vcl::TSender)
     // a text that names no item selects nothing.
     const HWND sColor = Control(ui::idsColor);
     std::vector<std::string> items;
+    items.reserve(std::size(ui::sColorItems));
     for (const wchar_t* item : ui::sColorItems)
         items.push_back(vcl::Utf16ToUtf8(item));
     const int ItemIndex = workbench::NamedItem(vcl::Utf16ToUtf8(windowText(sColor)), items);

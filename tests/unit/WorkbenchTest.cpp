@@ -314,8 +314,8 @@ class ColourBox : public testing::TestWithParam<NamedCase> { };
 // in the system tests' table.
 TEST_P(ColourBox, namesAnItemByItsTextOrLetterInEitherCase)
 {
-    const std::vector<std::string> items
-        = { "C - černá", "H - hnědá", "Z - zelená", "O - olivová", "T - modro-zelená", "F - fialová", "M - tmavě modrá" };
+    const std::vector<std::string> items = { "C - černá", "H - hnědá", "Z - zelená", "O - olivová", "T - modro-zelená",
+        "F - fialová", "M - tmavě modrá" };
     EXPECT_EQ(NamedItem(GetParam().text, items), GetParam().item);
 }
 
