@@ -123,12 +123,20 @@ class Form:
                 default += " autofocus"  # the first tab stop has the focus at start
             return '<button type="button" %s data-mnemonic="%s"%s>%s</button>' % (common, letter, default, markup)
         if cls == "QComboBox":
+            # An editable combo box (the WAI-ARIA combobox pattern): its
+            # button or Alt+Down opens the list, which shows every item
+            # whatever the box holds.
             items = [i.find("property/string").text for i in w.findall("item")]
-            options = "".join('<option value="%s"></option>' % attr(i) for i in items)
+            options = "".join('<li role="option" id="%s-%d">%s</li>' % (self.id(n), k, html.escape(i))
+                              for k, i in enumerate(items))
             tip = text_of(w, "toolTip")
-            return ('<input type="text" %s list="%s-items" aria-label="%s" title="%s" autocomplete="off" '
-                    'spellcheck="false"><datalist id="%s-items">%s</datalist>') % (
-                common, self.id(n), attr(label), attr(tip), self.id(n), options)
+            return ('<input type="text" %s role="combobox" aria-autocomplete="none" aria-expanded="false" '
+                    'aria-controls="%s-items" aria-label="%s" title="%s" autocomplete="off" spellcheck="false">'
+                    '<button type="button" id="%s-open" class="ctl drop" tabindex="-1" aria-label="%s" '
+                    'aria-expanded="false" aria-controls="%s-items"></button>'
+                    '<ul role="listbox" id="%s-items" class="ctl" aria-label="%s" hidden>%s</ul>') % (
+                common, self.id(n), attr(label), attr(tip), self.id(n), attr(label), self.id(n), self.id(n),
+                attr(label), options)
         if cls == "QPlainTextEdit":
             wrap = ' wrap="off"' if text_of(w, "lineWrapMode") == "QPlainTextEdit::NoWrap" else ""
             tabindex = "" if n in [t.text for t in self.root.findall("tabstops/tabstop")] else ' tabindex="-1"'
@@ -166,6 +174,12 @@ class Form:
             elif text_of(w, "verticalScrollBarPolicy") == "Qt::ScrollBarAlwaysOff":
                 rule += " overflow: hidden;"
             rules.append("#%s { %s }" % (self.id(w.get("name")), rule))
+            if w.get("class") == "QComboBox":
+                # the drop button inside the box's right edge, the list below it
+                rules.append("#%s-open { left: %dpx; top: %dpx; width: 16px; height: %dpx; }" % (
+                    self.id(w.get("name")), x + cw - 18, y + 2, ch - 4))
+                rules.append("#%s-items { left: %dpx; top: %dpx; min-width: %dpx; }" % (
+                    self.id(w.get("name")), x, y + ch, cw))
         return "\n".join(rules)
 
     def menubar(self):

@@ -151,24 +151,22 @@ void TForm1::changeEvent(QEvent* event)
         paintLists();
 }
 
-// The colour box's item that its text names, in either case: the item's text
-// ("z - zelená", as typing z completes it) or its letter alone, as the box's
-// hint gives it ("Z = zelená"). That item is selected and the box shows its
-// own text. A text that names no item selects nothing: -1.
+// The colour box's item that its text names (workbench::NamedItem: as typing
+// z completes it, "z - zelená", or the letter alone) is selected and the box
+// shows its own text. A text that names no item selects nothing: -1.
 int TForm1::selectNamedColour()
 {
     QComboBox* box = ui.sColor;
-    const QString named = box->currentText().trimmed();
-    for (int i = 0; i < box->count(); ++i) {
-        const QString item = box->itemText(i);
-        if (named.compare(item, Qt::CaseInsensitive) == 0
-            || (named.size() == 1 && item.startsWith(named, Qt::CaseInsensitive))) {
-            box->setCurrentIndex(i);
-            box->setEditText(item);
-            return i;
-        }
+    std::vector<std::string> items;
+    items.reserve(box->count());
+    for (int i = 0; i < box->count(); ++i)
+        items.push_back(box->itemText(i).toStdString());
+    const int i = workbench::NamedItem(box->currentText().toStdString(), items);
+    if (i >= 0) {
+        box->setCurrentIndex(i);
+        box->setEditText(box->itemText(i));
     }
-    return -1;
+    return i;
 }
 
 void TForm1::go_up(QObject*)

@@ -11,7 +11,6 @@
 #include "Unit3.h"
 #include "Workbench.h"
 
-#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -85,14 +84,14 @@ void TForm1::napln(vcl::TSender)
 
 void TForm1::new_color(vcl::TSender)
 {
-    // The selected item is the one whose text stands in the box, letter for
-    // letter; typed text that is no item selects nothing.
-    const std::string text = Control("sColor").Get("value");
+    // The item the box's text names is selected, and the box shows its text;
+    // a text that names no item selects nothing.
+    const vcl::TElement box = Control("sColor");
     const std::vector<std::string> items = Control("sColor-items").Items();
-    const auto found = std::find(items.begin(), items.end(), text);
-    const int ItemIndex = found == items.end() ? -1 : static_cast<int>(found - items.begin());
+    const int ItemIndex = workbench::NamedItem(box.Get("value"), items);
     if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(workbench::itemColors)))
         return;
+    box.Set("value", items[ItemIndex]);
     vcl::SetFontColor(Control("mInp"), workbench::itemColors[ItemIndex]);
     vcl::SetFontColor(Control("mOut"), workbench::itemColors[ItemIndex]);
 }

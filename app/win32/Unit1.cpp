@@ -333,15 +333,17 @@ void TForm1::napln(vcl::TSender)
 
 void TForm1::new_color(vcl::TSender)
 {
-    // The selected item is the one whose text stands in the box, letter for
-    // letter; typed text that is no item selects nothing.
+    // The item the box's text names is selected, and the box shows its text;
+    // a text that names no item selects nothing.
     const HWND sColor = Control(ui::idsColor);
-    const std::wstring text = windowText(sColor);
-    int ItemIndex = ComboBox_FindStringExact(sColor, -1, text.c_str());
-    if (ItemIndex >= 0 && text != ui::sColorItems[ItemIndex])
-        ItemIndex = -1; // CB_FINDSTRINGEXACT ignores case
+    std::vector<std::string> items;
+    items.reserve(std::size(ui::sColorItems));
+    for (const wchar_t* item : ui::sColorItems)
+        items.push_back(vcl::Utf16ToUtf8(item));
+    const int ItemIndex = workbench::NamedItem(vcl::Utf16ToUtf8(windowText(sColor)), items);
     if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(workbench::itemColors)))
         return;
+    ComboBox_SetCurSel(sColor, ItemIndex);
     chosenColor = workbench::itemColors[ItemIndex];
     InvalidateRect(Control(ui::idmInp), nullptr, TRUE);
     InvalidateRect(Control(ui::idmOut), nullptr, TRUE);

@@ -14,6 +14,27 @@ BLANK = [" "] * 10
 COLOURS = ["C - černá", "H - hnědá", "Z - zelená", "O - olivová", "T - modro-zelená", "F - fialová",
            "M - tmavě modrá"]
 
+# The colour box, the same on every front-end: each text typed into it in
+# turn, then Barva pressed, and the item it names, whose colour the lists
+# get (None: it names none, the lists keep their colour and the box the
+# text). The text of an item or its letter alone, in either case, names it;
+# nothing else does.
+COLOUR_CASES = [
+    ("Barva", None),
+    ("F - fialová", 5),
+    ("z", 2),
+    ("O", 3),
+    ("t - modro-zelená", 4),
+    ("h - HNĚDÁ", 1),
+    ("xy", None),
+    ("fi", None),
+    (" m ", 6),
+    ("c - černá", 0),
+]
+# Ctrl+Alt with a letter is AltGr on Windows: no mnemonic, no command, in the
+# colour box or anywhere ("@" is AltGr+V on a Czech keyboard).
+CTRL_ALT_KEYS = ["ctrl+alt+v", "ctrl+alt+s", "ctrl+alt+g", "ctrl+alt+k"]
+
 # The help text's lines by number, but for the credit lines 1 to 4, which
 # name the authors and the web address.
 HELP_LINES = {

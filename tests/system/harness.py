@@ -623,6 +623,12 @@ def xdotool(*args):
                           timeout=TIMEOUT).stdout
 
 
+def key_names(text):
+    """The keys that type a text, as xdotool and wtype name them: a letter or
+    digit by itself, anything else by its keysym's Unicode name."""
+    return [c if c.isascii() and c.isalnum() else "U%04X" % ord(c) for c in text]
+
+
 def visible_windows(title):
     """X ids of the mapped top-level windows whose _NET_WM_NAME is title (the
     name a window manager shows; WM_NAME is mangled under the C locale)."""
@@ -648,6 +654,24 @@ def x_connection():
     from Xlib import display
 
     return display.Display()
+
+
+def bind_letters(letters):
+    """Gives each letter, lower and upper case, a key of its own among the
+    keycodes the keyboard leaves free. xdotool then presses that key; for a
+    letter without one it binds a key for a moment, and Wine, which reads
+    the key later, gets whatever the key is bound to by then."""
+    connection = x_connection()
+    first = connection.display.info.min_keycode
+    mapping = connection.get_keyboard_mapping(first, connection.display.info.max_keycode - first + 1)
+    free = [first + i for i, keysyms in enumerate(mapping) if not any(keysyms)]
+    def keysym(letter):  # as X names U+00E1 and U+011B: Latin-1's own, the others 0x1000000 on
+        return ord(letter) if ord(letter) < 0x100 else 0x1000000 + ord(letter)
+
+    for code, letter in zip(free, letters):
+        connection.change_keyboard_mapping(code, [(keysym(letter.lower()), keysym(letter.upper()))])
+    connection.sync()
+    connection.close()
 
 
 def x_window(window_id):

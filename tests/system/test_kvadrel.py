@@ -22,8 +22,8 @@ import unittest
 import harness
 import storm
 from harness import Kvadrel, WEB_ADDRESS, wait_until
-from expected import (BLANK, COMMANDS, FIRST_GENERATE, FIRST_NUMBERS, HELP_LINES, WAYS, ascending, average,
-                      descending, maximum, numbers)
+from expected import (BLANK, COLOUR_CASES, COLOURS, COMMANDS, CTRL_ALT_KEYS, FIRST_GENERATE, FIRST_NUMBERS,
+                      HELP_LINES, WAYS, ascending, average, descending, maximum, numbers)
 
 PURPLE = (128, 0, 128)
 BLACK = (0, 0, 0)
@@ -228,6 +228,41 @@ class CzechRun(Run):
         self.barrier()
         self.assertEqual(self.colours(), purple)
         self.assertEqual(colour_box[0].childCount, 7)
+
+    def test_5b_colour_namesItsItemByTextOrLetterInEitherCase(self):
+        k = self.k
+        field = k.find(k.find(k.frame, "combo box", None), "text", None)
+        inks = [ink for _, ink in self.colours()]
+        for text, item in COLOUR_CASES:
+            with self.subTest(text=text):
+                k.click(field)
+                k.keys("ctrl+a", "BackSpace", *harness.key_names(text))
+                k.keys("alt+b")
+                if item is not None:
+                    inks = [DESIGNED[item]] * 2
+                    wait_until(lambda: [ink for _, ink in self.colours()] == inks, f"{COLOURS[item]} lists")
+                else:
+                    self.barrier()
+                    self.assertEqual([ink for _, ink in self.colours()], inks)
+                self.assertEqual(k.text(field), text if item is None else COLOURS[item])
+
+    def test_5c_ctrlAlt_runsNoMnemonicFromTheColourBox(self):
+        k = self.k
+        k.focus()
+        k.keys("alt+p")  # the average stands in the output list: an ordering would show
+        inputs = k.inputs()
+        figure = wait_until(lambda: k.outputs() in [average(inputs, ","), average(inputs, ".")] and k.outputs(),
+                            "the average")
+        field = k.find(k.find(k.frame, "combo box", None), "text", None)
+        k.click(field)
+        k.keys("ctrl+a", "BackSpace", *CTRL_ALT_KEYS, "q")
+        wait_until(lambda: k.text(field) == "q", "the keys to be handled")
+        # A mnemonic's click comes a moment after its key: watch for one.
+        end = time.monotonic() + 0.5
+        while time.monotonic() < end:
+            self.assertEqual(k.outputs(), figure, "Ctrl+Alt ran an ordering")
+        self.assertIsNone(k.process.poll(), "Ctrl+Alt+K ended the program")
+        self.assertEqual((k.inputs(), k.text(field)), (inputs, "q"), "Ctrl+Alt+G drew numbers or typed")
 
     def test_6_konec_endsTheProgramWithHelpOpen(self):
         def konec():

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page in a real browser: node test_page.mjs chrome|firefox RUN
-// RUN is CzechRun, EnglishRun, Storm or Offline. The site (KVADREL_SITE) is
+// RUN is CzechRun, EnglishRun, ColourBox, Storm, Offline, DarkScheme or Phone. The site (KVADREL_SITE) is
 // served from 127.0.0.1 by Python's http.server; puppeteer-core drives the
 // installed Chromium or Firefox ESR, headless, with a profile of its own.
 // The expected lists come from tests/system/expected.py, as for the desktop.
@@ -30,7 +30,7 @@ print(json.dumps({"first": FIRST_NUMBERS, "generate": FIRST_GENERATE, "blank": B
     "help": HELP_LINES, "ascending": ascending(FIRST_NUMBERS), "descending": descending(FIRST_NUMBERS),
     "averageCs": average(FIRST_NUMBERS, ","), "averageEn": average(FIRST_NUMBERS, "."),
     "maximum": maximum(FIRST_NUMBERS), "genAscending": ascending(FIRST_GENERATE),
-    "colours": COLOURS}))
+    "colours": COLOURS, "colourCases": COLOUR_CASES, "ctrlAltKeys": CTRL_ALT_KEYS}))
 `]).toString());
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -318,6 +318,7 @@ async function czechOnly(browser, url) {
     for (const [n, text] of Object.entries(expected.help))
         assert.equal(help[n], text, 'help line ' + n);
     assert.equal(help[4].trim(), webAddress);
+    await checkThemeColour(page);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm2-Memo1');
     await axe(page, 'help open');
     await page.focus('#TForm1-Button1');
@@ -340,6 +341,7 @@ async function czechOnly(browser, url) {
     await page.mouse.up();
     const moved = await (await page.$('#TForm2 .caption')).boundingBox();
     assert.deepEqual([Math.round(moved.x - box.x), Math.round(moved.y - box.y)], [50, 30]);
+    await checkDragLimits(page);
     await page.click('#TForm2-Button1');
 
     // colours from the screenshot: the chosen item's colour, typed text selects nothing
@@ -363,8 +365,7 @@ async function czechOnly(browser, url) {
         const stopped = (await clock(page))[0];
         await sleep(1200);
         assert.equal((await clock(page))[0], stopped, 'the clock stopped');
-        assert.equal(await visible(page, 'TForm2'), false);
-        assert.equal(await page.$eval('#TForm1', (e) => e.hidden), true);
+        await checkNothingDrawn(page);
         assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Spustit znovu');
         // the old page has data-running too: wait for the new one
         await Promise.all([page.waitForNavigation(), page.click('#ended a')]);
@@ -387,6 +388,136 @@ async function czechOnly(browser, url) {
     }, width);
     assert.deepEqual(fits, [true, true, true]);
     await phone.close();
+}
+
+// The windows after Konec: none drawn (no box, display none), none in the
+// accessibility tree (where the engine gives it to puppeteer: Chromium).
+async function checkNothingDrawn(page) {
+    const drawn = await page.$$eval('.window', (windows) => windows.map((w) => {
+        const box = w.getBoundingClientRect();
+        return [w.id, box.width * box.height > 0 || getComputedStyle(w).display !== 'none' || w.checkVisibility()];
+    }));
+    assert.deepEqual(drawn.filter(([, shown]) => shown), [], 'windows drawn after the end');
+    if (engine === 'chrome') {
+        const names = [];
+        const walk = (node) => {
+            names.push(`${node.role} ${node.name}`);
+            (node.children || []).forEach(walk);
+        };
+        walk(await page.accessibility.snapshot({ interestingOnly: false }));
+        const left = names.filter((n) => /Generuj|Vzestupně|Nápověda|Barva|Vstupní čísla|Výsledek|Nabídka|Zpět|Čas/.test(n));
+        assert.deepEqual(left, [], 'the windows in the accessibility tree after the end');
+        assert.ok(names.some((n) => n.includes('Kvadrel skončil')), names.join('; '));
+    }
+}
+
+// The help window stays within the screen however far it is dragged; a
+// cancelled pointer ends the drag, and no listener of the drag stays.
+async function checkDragLimits(page) {
+    const caption = '#TForm2 .caption';
+    const listeners = async () => {
+        if (engine !== 'chrome')
+            return 0;
+        const client = await page.createCDPSession();
+        const { result } = await client.send('Runtime.evaluate', { expression: `document.querySelector('${caption}')` });
+        const { listeners: found } = await client.send('DOMDebugger.getEventListeners', { objectId: result.objectId });
+        await client.detach();
+        return found.length;
+    };
+    const before = await listeners();
+    const box = await (await page.$(caption)).boundingBox();
+    await page.mouse.move(box.x + 40, box.y + 10);
+    await page.mouse.down();
+    const [right, bottom] = await page.evaluate(() => [document.documentElement.clientWidth, document.documentElement.clientHeight]);
+    await page.mouse.move(right - 1, bottom - 1, { steps: 4 }); // past the limits: the pointer is far from the caption's left
+    await page.mouse.up();
+    const placed = await page.$eval('#TForm2', (w) => {
+        const r = w.getBoundingClientRect(), screen = document.documentElement;
+        return [r.right, r.bottom, r.left >= 0 && r.top >= 0, screen.scrollWidth <= screen.clientWidth,
+            screen.clientWidth, screen.clientHeight];
+    });
+    assert.deepEqual(placed, [placed[4], placed[5], true, true, placed[4], placed[5]], 'dragged to the bottom right corner');
+    await page.mouse.move(box.x + 40, box.y + 10);
+    await page.mouse.down();
+    await page.mouse.move(box.x + 20, box.y + 5, { steps: 2 });
+    await page.mouse.up();
+    assert.equal(await listeners(), before, 'listeners left by a finished drag');
+    // a cancelled pointer: the mouse that moves on moves nothing
+    const start = await (await page.$(caption)).boundingBox();
+    await page.$eval(caption, (e) => e.addEventListener('pointerdown', (down) => {
+        e.dataset.pointer = down.pointerId; // the mouse's id in this engine
+    }, { once: true }));
+    await page.mouse.move(start.x + 40, start.y + 10);
+    await page.mouse.down();
+    await page.mouse.move(start.x + 30, start.y + 10);
+    await page.$eval(caption, (e) => e.dispatchEvent(new PointerEvent('pointercancel',
+        { pointerId: Number(e.dataset.pointer), isPrimary: true, bubbles: true })));
+    const cancelled = await (await page.$(caption)).boundingBox();
+    await page.mouse.move(start.x - 100, start.y - 100, { steps: 3 });
+    await page.mouse.up();
+    assert.deepEqual(await (await page.$(caption)).boundingBox(), cancelled, 'moved after pointercancel');
+    assert.equal(await listeners(), before, 'listeners left by a cancelled drag');
+}
+
+// The colour box as on the desktop: its list shows all seven items whatever
+// it holds; the shared cases name items by text or letter in either case;
+// Ctrl+Alt (AltGr) with a letter runs nothing from it.
+async function colourBox(browser, url) {
+    const { page, problems } = await open(browser, url);
+    const shownOptions = () => page.$$eval('#TForm1-sColor-items [role="option"]',
+        (all) => all.filter((o) => o.checkVisibility()).map((o) => o.textContent));
+    const ink = (id) => page.$eval(id, (e) => getComputedStyle(e).color);
+    const designed = ['rgb(0, 0, 0)', 'rgb(128, 0, 0)', 'rgb(0, 128, 0)', 'rgb(128, 128, 0)', 'rgb(0, 128, 128)',
+        'rgb(128, 0, 128)', 'rgb(0, 0, 128)'];
+    const startInk = await ink('#TForm1-mInp');
+    for (const text of ['Barva', 'xy', 'F']) {
+        await page.$eval('#TForm1-sColor', (e, t) => { e.value = t; }, text);
+        await page.click('#TForm1-sColor-open');
+        assert.deepEqual(await shownOptions(), expected.colours, `the list opened on "${text}"`);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm1-sColor');
+        await page.click('#TForm1-sColor-open');
+        assert.deepEqual(await shownOptions(), [], 'the button closes the list');
+    }
+    // by keyboard: Alt+Down opens, arrows move, Enter takes, Esc closes
+    await page.focus('#TForm1-sColor');
+    await keys(page, 'Alt+ArrowDown');
+    assert.deepEqual(await shownOptions(), expected.colours);
+    await keys(page, 'ArrowDown', 'ArrowDown', 'Enter');
+    assert.equal(await page.$eval('#TForm1-sColor', (e) => e.value), expected.colours[1]);
+    assert.deepEqual(await shownOptions(), []);
+    await keys(page, 'F4', 'Escape');
+    assert.deepEqual(await shownOptions(), []);
+    assert.equal(await ink('#TForm1-mInp'), startInk, 'taking an item applies nothing before Barva');
+    await page.click('#TForm1-sColor-open');
+    await page.click('#TForm1-sColor-6');
+    assert.equal(await page.$eval('#TForm1-sColor', (e) => e.value), expected.colours[6]);
+
+    let colour = startInk;
+    for (const [text, item] of expected.colourCases) {
+        await page.$eval('#TForm1-sColor', (e) => e.select());
+        await page.keyboard.press('Backspace');
+        await page.keyboard.type(text);
+        await page.click('#TForm1-Button4');
+        if (item !== null)
+            colour = designed[item];
+        await waitFor(`the lists' colour after "${text}"`, async () =>
+            (await ink('#TForm1-mInp')) === colour && (await ink('#TForm1-mOut')) === colour);
+        assert.equal(await page.$eval('#TForm1-sColor', (e) => e.value), item === null ? text : expected.colours[item],
+            'the box shows the item named, or the text');
+    }
+
+    // Ctrl+Alt, as Windows reports AltGr, in the box: no command runs
+    const lists = [await inputs(page), await outputs(page)];
+    await page.$eval('#TForm1-sColor', (e) => { e.value = ''; });
+    await page.focus('#TForm1-sColor');
+    for (const combo of expected.ctrlAltKeys)
+        await keys(page, combo.replace('ctrl', 'Control').replace('alt', 'Alt').replace(/\+(\w)$/, (m, l) => '+Key' + l.toUpperCase()));
+    await sleep(200);
+    assert.deepEqual([await inputs(page), await outputs(page)], lists, 'Ctrl+Alt ran a command');
+    assert.equal(await page.$eval('#ended', (e) => e.hidden), true, 'Ctrl+Alt+K ended the program');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm1-sColor');
+    assert.deepEqual(problems, []);
+    await page.close();
 }
 
 // Random keys and clicks; the page must stay whole. Konec is a legitimate
@@ -461,6 +592,7 @@ async function darkScheme(browser, url) {
     await page.goto(url);
     await page.waitForSelector('html[data-running]', { timeout: 15000 });
     const face = await page.$eval('#TForm1', (e) => getComputedStyle(e).backgroundColor.match(/\d+/g).map(Number));
+    await checkThemeColour(page);
     assert.ok(contrast(face, [0, 0, 0]) < contrast(face, [255, 255, 255]), `a dark window face: ${face}`);
     await keys(page, 'Control+Insert'); // numbers in both lists
     await waitForOutput(page, expected.ascending, 'Ctrl+Ins');
@@ -484,6 +616,116 @@ async function darkScheme(browser, url) {
         }
     }
     console.log(`contrasts of the seven colours, input and output list: ${measured.join(' ')}`);
+    await page.close();
+}
+
+// The colour the browser gives its own bar: the window face's, in either scheme.
+async function checkThemeColour(page) {
+    const [theme, face] = await page.evaluate(() => [
+        [...document.querySelectorAll('meta[name="theme-color"]')].find((m) => !m.media || matchMedia(m.media).matches).content,
+        getComputedStyle(document.getElementById('TForm1')).backgroundColor]);
+    const rgb = theme.match(/[0-9a-f]{2}/gi).map((h) => parseInt(h, 16));
+    assert.equal(`rgb(${rgb.join(', ')})`, face, 'theme-color ' + theme);
+}
+
+// Phones: touch screens in portrait and landscape. Every target a finger
+// uses is 44 x 44 CSS pixels at least, text 14 pixels and 16 in the colour
+// box; the main window takes the whole screen and nothing scrolls sideways,
+// also after the phone is turned; the help window and Maximum fit and close
+// by a target of that size.
+const PHONES = [[360, 740], [390, 844], [740, 360]];
+
+async function checkFingerSized(page, what) {
+    const small = await page.evaluate(() => {
+        const targets = [...document.querySelectorAll('button, input, [role="menuitem"], [role="option"], a')];
+        return targets.filter((e) => e.checkVisibility()).map((e) => [e.id || e.textContent, e.getBoundingClientRect()])
+            .filter(([, r]) => r.width < 44 || r.height < 44).map(([id, r]) => `${id} ${r.width}x${r.height}`);
+    });
+    assert.deepEqual(small, [], 'targets under 44 x 44 with ' + what);
+    const tiny = await page.evaluate(() => {
+        const texts = [...document.querySelectorAll('body *')].filter((e) => e.checkVisibility()
+            && [...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim()) || e.tagName === 'TEXTAREA');
+        return texts.map((e) => [e.id || e.tagName, parseFloat(getComputedStyle(e).fontSize)]).filter(([, size]) => size < 14);
+    });
+    assert.deepEqual(tiny, [], 'text under 14 px with ' + what);
+}
+
+async function checkScreenUsed(page, width, height) {
+    const used = await page.evaluate(() => {
+        const r = document.getElementById('TForm1').getBoundingClientRect(), screen = document.documentElement;
+        return [Math.round(r.left), Math.round(r.top), Math.round(r.width), Math.round(r.height), screen.scrollWidth,
+            screen.scrollHeight, visualViewport.scale];
+    });
+    assert.deepEqual(used, [0, 0, width, height, width, height, 1], `the main window on ${width} x ${height}`);
+}
+
+async function phone(browser, url) {
+    for (const [width, height] of PHONES) {
+        const page = await browser.newPage();
+        const problems = [];
+        page.on('pageerror', (error) => problems.push(error.message));
+        await page.setViewport({ width, height, isMobile: true, hasTouch: true });
+        await page.goto(url);
+        await page.waitForSelector('html[data-running]', { timeout: 15000 });
+        const size = `${width} x ${height}`;
+        await checkScreenUsed(page, width, height);
+        await checkFingerSized(page, size);
+        assert.equal(await page.$eval('#TForm1-sColor', (e) => parseFloat(getComputedStyle(e).fontSize)) >= 16, true);
+        // the commands by touch
+        await page.tap('#TForm1-Button2');
+        await waitForOutput(page, expected.ascending, 'Vzestupně by touch ' + size);
+        await page.tap('#TForm1-Akce1');
+        await checkFingerSized(page, 'the Akce menu open, ' + size);
+        await page.tap('#TForm1-Akce1');
+        await page.tap('#TForm1-sColor-open');
+        await checkFingerSized(page, "the colour box's list open, " + size);
+        const options = await page.$$eval('#TForm1-sColor-items [role="option"]', (all) => all.map((o) => {
+            const r = o.getBoundingClientRect();
+            return r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth;
+        }));
+        assert.deepEqual(options, Array(7).fill(true), 'the seven items on the screen, ' + size);
+        await page.tap('#TForm1-sColor-5');
+        await page.tap('#TForm1-Button4');
+        await waitFor('purple numbers', () => page.$eval('#TForm1-mInp', (e) => getComputedStyle(e).color === 'rgb(128, 0, 128)'));
+        // help and Maximum fit the screen and close by touch
+        await page.tap('#TForm1-Npovda1');
+        await page.tap('#TForm1-Npovda2');
+        await waitFor('the help window', () => visible(page, 'TForm2'));
+        assert.deepEqual(await page.$eval('#TForm2', (e) => Object.values(e.getBoundingClientRect().toJSON()).slice(0, 4).map(Math.round)),
+            [0, 0, width, height], 'the help window takes the screen');
+        await checkFingerSized(page, 'help open, ' + size);
+        await page.tap('#TForm2 .close');
+        await waitFor('the help window to close', async () => !(await visible(page, 'TForm2')));
+        await page.tap('#TForm1-Button5');
+        await waitFor('the Maximum window', () => visible(page, 'TForm3'));
+        const fits = await page.$eval('#TForm3', (e) => {
+            const r = e.getBoundingClientRect();
+            return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;
+        });
+        assert.equal(fits, true, 'Maximum on the screen, ' + size);
+        await checkFingerSized(page, 'Maximum open, ' + size);
+        await page.tap('#TForm3 .close');
+        await waitFor('Maximum to close', async () => !(await visible(page, 'TForm3')));
+        await checkScreenUsed(page, width, height);
+        // turned and back: the layout follows, no zoom and no sideways scrolling left
+        await page.setViewport({ width: height, height: width, isMobile: true, hasTouch: true });
+        await checkScreenUsed(page, height, width);
+        await page.setViewport({ width, height, isMobile: true, hasTouch: true });
+        await checkScreenUsed(page, width, height);
+        await page.tap('#TForm1-Konec1');
+        await waitFor('the end', () => page.$eval('#ended', (e) => !e.hidden));
+        await checkNothingDrawn(page);
+        await checkFingerSized(page, 'the end, ' + size);
+        assert.deepEqual(problems, []);
+        await page.close();
+    }
+    // a wide screen with a mouse keeps the designed window, pixel for pixel
+    const page = await browser.newPage();
+    await page.setViewport({ width: 800, height: 600 });
+    await page.goto(url);
+    await page.waitForSelector('html[data-running]', { timeout: 15000 });
+    assert.deepEqual(await page.$eval('#TForm1-Button1', (e) => [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight]),
+        [168, 8, 75, 25]);
     await page.close();
 }
 
@@ -659,6 +901,10 @@ async function main() {
             await czechOnly(browser, served.url);
         } else if (run === 'EnglishRun')
             await commonCases(browser, served.url, language, '.');
+        else if (run === 'ColourBox')
+            await colourBox(browser, served.url);
+        else if (run === 'Phone')
+            await phone(browser, served.url);
         else if (run === 'Storm')
             await storm(browser, served.url);
         else if (run === 'DarkScheme')

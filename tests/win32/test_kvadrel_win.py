@@ -18,8 +18,8 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 import harness_win as hw  # noqa: E402
 from harness_win import Kvadrel, WEB_ADDRESS, lines, wait_until  # noqa: E402
 import storm  # noqa: E402
-from expected import (BLANK, COLOURS, COMMANDS, FIRST_GENERATE, FIRST_NUMBERS, HELP_LINES, WAYS,  # noqa: E402
-                      ascending, average, descending, maximum)
+from expected import (BLANK, COLOUR_CASES, COLOURS, COMMANDS, CTRL_ALT_KEYS, FIRST_GENERATE, FIRST_NUMBERS,  # noqa: E402
+                      HELP_LINES, WAYS, ascending, average, descending, maximum)
 
 PURPLE = (128, 0, 128)
 INPUT_RECT, OUTPUT_RECT = [8, 8, 153, 217], [252, 8, 153, 217]
@@ -274,6 +274,42 @@ class CzechRun(Run):
         self.assertTrue(all(count > 20 for count in self.colour_pixels(PURPLE)), "still purple")
         combo = k.control(self.main(), "ComboBox")
         self.assertEqual((combo["text"], combo["items"]), ("xy", COLOURS), "the colour box never grows")
+
+    def test_6b_colour_namesItsItemByTextOrLetterInEitherCase(self):
+        k = self.k
+        shown = PURPLE  # as the case before left it
+        for text, item in COLOUR_CASES:
+            with self.subTest(text=text):
+                k.click_control(self.main(), k.control(self.main(), "ComboBox"))
+                k.keys("ctrl+a", "BackSpace", *hw.harness.key_names(text))
+                wait_until(lambda: k.control(self.main(), "ComboBox")["text"] == text, f'"{text}" typed')
+                k.keys("alt+b")
+                if item is not None:
+                    shown = ITEM_COLOURS[item]
+                    wait_until(lambda: all(count > 20 for count in self.colour_pixels(shown)), f"{COLOURS[item]} lists")
+                else:
+                    k.keys("alt+v")
+                    self.wait_for_output(ascending(k.lists()[0]), "the ordering after Barva")
+                    k.keys("alt+s")
+                    self.wait_for_output(descending(k.lists()[0]), "the ordering after Barva")
+                    self.assertTrue(all(count > 20 for count in self.colour_pixels(shown)), "the colour stays")
+                combo = k.control(self.main(), "ComboBox")
+                self.assertEqual((combo["text"], combo["selection"]),
+                                 (text, -1) if item is None else (COLOURS[item], item))
+
+    def test_6c_ctrlAlt_runsNoMnemonicFromTheColourBox(self):
+        k = self.k
+        self.activate()
+        k.keys("alt+p")  # the average stands in the output list: an ordering would show
+        inputs = k.lists()[0]
+        self.wait_for_output(average(inputs, self.SEPARATOR), "the average")
+        k.click_control(self.main(), k.control(self.main(), "ComboBox"))
+        k.keys("ctrl+a", "BackSpace", *CTRL_ALT_KEYS, "q")
+        wait_until(lambda: k.control(self.main(), "ComboBox")["text"] == "q", "the keys to be handled")
+        end = time.monotonic() + 0.5  # a command would come with its key's message: watch a moment
+        while time.monotonic() < end:
+            self.assertEqual(k.lists(), (inputs, average(inputs, self.SEPARATOR)), "Ctrl+Alt ran a command")
+        self.assertIsNone(k.process.poll(), "Ctrl+Alt+K ended the program")
 
     def test_7_konec_endsTheProgramWithHelpOpen(self):
         def konec():

@@ -36,10 +36,10 @@ EM_JS(void, kvadrelCall, (const char* id, const char* method),
 EM_JS(void, kvadrelSetCaret, (const char* id, int position),
     { document.getElementById(UTF8ToString(id)).setSelectionRange(position, position); });
 
-// The value of a list's item `index`; null past the last.
+// The text of a list box's option `index`; null past the last.
 EM_JS(char*, kvadrelItem, (const char* id, int index), {
-    const options = document.getElementById(UTF8ToString(id)).options;
-    return index < options.length ? allocateUTF8(options[index].value) : 0;
+    const options = document.getElementById(UTF8ToString(id)).querySelectorAll('[role="option"]');
+    return index < options.length ? allocateUTF8(options[index].textContent) : 0;
 });
 
 EM_JS(void, kvadrelSetPageState, (const char* name), { document.documentElement.dataset[UTF8ToString(name)] = ""; });

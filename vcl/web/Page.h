@@ -33,7 +33,7 @@ public:
     void Call(const char* method) const;
     // Puts a text area's caret at `position`, nothing selected.
     void SetCaret(int position) const;
-    // The values of a list's items (a datalist's options), in order.
+    // The texts of a list box's options, in order.
     std::vector<std::string> Items() const;
 
     const std::string Id;
