@@ -217,6 +217,7 @@ PAGE = """<!DOCTYPE html>
 <body>
 <div id="desktop">
 {windows}
+<div id="announce" role="status"></div>
 <div id="ended" hidden role="alert">Kvadrel skončil. <a id="ended-restart" href="./">Spustit znovu</a></div>
 </div>
 </body>

@@ -5,6 +5,7 @@
 #include "Unit1.h"
 
 #include "Commands.h"
+#include "Spoken.h"
 #include "SysUtils.h"
 #include "TextLines.h"
 #include "Unit2.h"
@@ -42,6 +43,8 @@ void TForm1::OnCommand(vcl::TSender Sender)
     for (const auto& [name, command] : workbench::commands) {
         if (name == Sender) {
             (this->*workbench::handlerOf<TForm1>(command))(Sender);
+            if (const std::string result = workbench::Announcement(command); !result.empty())
+                vcl::Announce(result);
             return;
         }
     }
@@ -58,11 +61,8 @@ void TForm1::delejCas(vcl::TSender)
     const std::string time = vcl::TimeToStr(now);
     if (time == shownTime)
         return;
-    const vcl::TElement clock = Control("lTime");
-    clock.Set("textContent", time);
-    // The clock's name is "Čas"; screen readers read the time as its
-    // description.
-    clock.SetAttribute("aria-description", time);
+    // Screen readers read the time as the label's text, beside "Čas:".
+    Control("lTime").Set("textContent", time);
     shownTime = time;
 }
 
@@ -87,10 +87,13 @@ void TForm1::new_color(vcl::TSender)
     const std::vector<std::string> items = Control("sColor-items").Items();
     const auto found = std::find(items.begin(), items.end(), text);
     const int ItemIndex = found == items.end() ? -1 : static_cast<int>(found - items.begin());
-    if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(workbench::itemColors)))
+    if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(workbench::itemColors))) {
+        vcl::Announce(workbench::ColourAnnouncement({}));
         return;
+    }
     vcl::SetFontColor(Control("mInp"), workbench::itemColors[ItemIndex]);
     vcl::SetFontColor(Control("mOut"), workbench::itemColors[ItemIndex]);
+    vcl::Announce(workbench::ColourAnnouncement(*found));
 }
 
 void TForm1::go_up(vcl::TSender)
@@ -136,5 +139,7 @@ void TForm1::Max(vcl::TSender)
         maximum = workbench::Max(out);
     }
     Form3->Control("lMax").Set("textContent", maximum);
+    // Said as the window opens, as a dialog's description is.
+    Form3->Element.SetAttribute("aria-description", workbench::MaximumDescription(maximum));
     Form3->ShowModal();
 }

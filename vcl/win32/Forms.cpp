@@ -9,6 +9,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 #include <oleacc.h>
+#include <uiautomationcoreapi.h>
 
 #include <algorithm>
 
@@ -194,6 +195,64 @@ void SetAccessibleText(HWND control, const GUID& property, const wchar_t* text)
     }
     waitingTexts.push_back({ control, property, text });
     subclass(control, false);
+}
+
+namespace {
+
+    // UI Automation's notification (Windows 10 1709), which the headers
+    // here do not declare yet.
+    enum NotificationKind { NotificationKind_ActionCompleted = 2 };
+    enum NotificationProcessing { NotificationProcessing_MostRecent = 3 };
+    using RaiseNotification = HRESULT(WINAPI*)(
+        IRawElementProviderSimple*, NotificationKind, NotificationProcessing, BSTR, BSTR);
+    using HostProvider = HRESULT(WINAPI*)(HWND, IRawElementProviderSimple**);
+    using ClientsListening = BOOL(WINAPI*)();
+
+    using AllocString = BSTR(WINAPI*)(const OLECHAR*);
+    using FreeString = void(WINAPI*)(BSTR);
+
+    // A function of a library in the system folder, loaded when a screen
+    // reader first needs it; GetProcAddress, so that Windows 7 (which has
+    // UIAutomationCore, not the notification) still starts.
+    template <typename Function> Function systemFunction(const wchar_t* library, const char* name)
+    {
+        wchar_t path[MAX_PATH];
+        const UINT length = GetSystemDirectoryW(path, MAX_PATH);
+        if (length == 0 || length + lstrlenW(library) + 2 > MAX_PATH)
+            return nullptr;
+        lstrcatW(path, L"\\");
+        lstrcatW(path, library);
+        const HMODULE module = LoadLibraryW(path);
+        const FARPROC found = module ? GetProcAddress(module, name) : nullptr;
+        return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
+    }
+
+} // namespace
+
+void Announce(HWND window, const std::wstring& text)
+{
+    BOOL screenReader = FALSE;
+    SystemParametersInfoW(SPI_GETSCREENREADER, 0, &screenReader, 0);
+    if (!screenReader)
+        return;
+    const wchar_t* const core = L"UIAutomationCore.dll";
+    static const auto listening = systemFunction<ClientsListening>(core, "UiaClientsAreListening");
+    static const auto hostProvider = systemFunction<HostProvider>(core, "UiaHostProviderFromHwnd");
+    static const auto raise = systemFunction<RaiseNotification>(core, "UiaRaiseNotificationEvent");
+    static const auto allocString = systemFunction<AllocString>(L"oleaut32.dll", "SysAllocString");
+    static const auto freeString = systemFunction<FreeString>(L"oleaut32.dll", "SysFreeString");
+    if (!listening || !hostProvider || !raise || !allocString || !freeString || !listening())
+        return;
+    IRawElementProviderSimple* provider = nullptr;
+    if (FAILED(hostProvider(window, &provider)) || !provider)
+        return;
+    const BSTR said = allocString(text.c_str());
+    const BSTR activity = allocString(L"Kvadrel");
+    // A command's result: the latest one counts, after what is being said.
+    raise(provider, NotificationKind_ActionCompleted, NotificationProcessing_MostRecent, said, activity);
+    freeString(activity);
+    freeString(said);
+    provider->Release();
 }
 
 TFontHandle HintFont(UINT dpi)
@@ -501,11 +560,31 @@ bool TApplication::HandleMessage()
     return true;
 }
 
+namespace {
+
+    // Whether the key is Enter or Esc for a combo box whose list is dropped
+    // down (the focus in its edit field): the list's, to pick an item or to
+    // close, never the window's default or cancel button.
+    bool forDroppedList(const MSG& message)
+    {
+        if ((message.message != WM_KEYDOWN && message.message != WM_CHAR)
+            || (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE))
+            return false;
+        const HWND combo = message.hwnd ? GetParent(message.hwnd) : nullptr;
+        wchar_t className[16] {};
+        return combo && GetClassNameW(combo, className, 16) && lstrcmpiW(className, L"ComboBox") == 0
+            && SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0);
+    }
+
+} // namespace
+
 // The window's shortcuts come first, whatever control has the focus (an
 // edit would take Ctrl+Ins and Shift+Ins as copy and paste); then Tab, the
 // Alt mnemonics, Enter and Esc as in a dialog box.
 bool TApplication::PreProcess(MSG& message) const
 {
+    if (forDroppedList(message))
+        return false;
     const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     for (const auto& form : forms) {
         if (root && form->HandleAllocated() && form->Handle() == root) {
