@@ -401,7 +401,7 @@ void TForm1::Max(vcl::TSender)
     const std::string maximum = workbench::Max(out);
     Form3->SetText(Ui::TForm3::idlMax, vcl::Utf8ToUtf16(maximum));
     // Said as the window opens, as a dialog's description is.
-    vcl::SetAccessibleText(Form3->Handle(), PROPID_ACC_DESCRIPTION,
-        vcl::Utf8ToUtf16(workbench::MaximumDescription(maximum)).c_str());
+    vcl::SetAccessibleText(
+        Form3->Handle(), PROPID_ACC_DESCRIPTION, vcl::Utf8ToUtf16(workbench::MaximumDescription(maximum)).c_str());
     Form3->ShowModal();
 }

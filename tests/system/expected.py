@@ -87,8 +87,9 @@ COLOUR_BOX_HINT = ("C = černá, H = hnědá, Z = zelená, O = olovová, T = mod
 # Keys that once did different things on different front-ends, each from the
 # start: (case, the control given the keyboard first or None, keys, what holds
 # after them). "maximum", "help": whether that window is open; "inputs": the
-# input list; "colour box": its text; "menu bar": whether the menu bar has
-# the keyboard.
+# input list; "colour box picked": whether the box shows one of its items (the
+# first highlighted differs: Qt highlights the first item as the list drops);
+# "menu bar": whether the menu bar has the keyboard.
 SAME_KEYS = [
     ("maximum keeps F1 from help and browser", None, ["alt+m", "F1"], {"maximum": True, "help": False}),
     ("maximum keeps Ctrl+G", None, ["alt+m", "ctrl+g"], {"maximum": True, "inputs": FIRST_NUMBERS}),
@@ -96,6 +97,6 @@ SAME_KEYS = [
     ("space leaves maximum open", None, ["alt+m", "space"], {"maximum": True}),
     ("Esc closes maximum", None, ["alt+m", "Escape"], {"maximum": False}),
     ("Return picks from the dropped colour list", "sColor", ["alt+Down", "Down", "Return"],
-     {"colour box": COLOURS[0], "inputs": FIRST_NUMBERS, "maximum": False}),
+     {"colour box picked": True, "inputs": FIRST_NUMBERS, "maximum": False}),
     ("F10 enters the menu bar", None, ["F10"], {"menu bar": True}),
 ]

@@ -24,7 +24,7 @@ import pyatspi
 import harness
 import storm
 from harness import Kvadrel, WEB_ADDRESS, wait_until
-from expected import (BLANK, COMMANDS, FIRST_GENERATE, FIRST_NUMBERS, HELP_LINES, SAME_KEYS, WAYS, ascending,
+from expected import (BLANK, COLOURS, COMMANDS, FIRST_GENERATE, FIRST_NUMBERS, HELP_LINES, SAME_KEYS, WAYS, ascending,
                       average, descending, maximum, numbers)
 
 PURPLE = (128, 0, 128)
@@ -243,6 +243,7 @@ class CzechRun(Run):
         self.check_closing_with_help_open(konec)
 
 
+@unittest.skipUnless(harness.DESKTOP == "x11wm", "needs a window manager (KVADREL_DESKTOP=x11wm)")
 class SameKeysRun(Run):
     """Keys that once did different things on different front-ends."""
 
@@ -252,7 +253,7 @@ class SameKeysRun(Run):
             "maximum": lambda: bool(k.windows("dialog", "Maximum")),
             "help": lambda: bool(k.windows("dialog", "Nápověda")),
             "inputs": k.inputs,
-            "colour box": lambda: k.text(k.find(k.find(k.frame, "combo box", None), "text", None)),
+            "colour box picked": lambda: k.text(k.find(k.find(k.frame, "combo box", None), "text", None)) in COLOURS,
             "menu bar": lambda: any(item.getState().contains(pyatspi.STATE_FOCUSED)
                                     for item in k.find(k.frame, "menu bar", None) if item is not None),
         }
@@ -265,12 +266,18 @@ class SameKeysRun(Run):
                 k.focus()
                 if control == "sColor":
                     k.click(k.find(k.find(k.frame, "combo box", None), "text", None))
-                k.keys(*keys)
+                for key in keys:
+                    k.keys(key)
+                    if key == "alt+m":  # the keys after it are typed into the window it opens
+                        self.check_in_front("Maximum")
                 self.barrier_for()
                 self.assertEqual(self.state(holds), holds)
                 # back to the start for the next case
                 if self.state(["maximum"])["maximum"]:
                     self.close_maximum("Escape")
+                if self.state(["help"])["help"]:
+                    k.focus(desktop.windows("Nápověda")[0])
+                    k.keys("Escape")
                 if self.state(["menu bar"])["menu bar"]:
                     k.keys("Escape")
 

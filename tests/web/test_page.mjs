@@ -527,7 +527,7 @@ async function sameKeys(browser, url) {
         maximum: () => visible(page, 'TForm3'),
         help: () => visible(page, 'TForm2'),
         inputs: () => inputs(page),
-        'colour box': () => page.$eval('#TForm1-sColor', (e) => e.value),
+        'colour box picked': async () => expected.colours.includes(await page.$eval('#TForm1-sColor', (e) => e.value)),
         'menu bar': () => page.evaluate(() => !!document.activeElement.closest('[role="menubar"]')),
     };
     for (const [name, control, caseKeys, holds] of expected.sameKeys) {

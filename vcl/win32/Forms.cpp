@@ -9,7 +9,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 #include <oleacc.h>
-#include <uiautomationcoreapi.h>
+#include <uiautomationcore.h>
 
 #include <algorithm>
 
@@ -199,12 +199,12 @@ void SetAccessibleText(HWND control, const GUID& property, const wchar_t* text)
 
 namespace {
 
-    // UI Automation's notification (Windows 10 1709), which the headers
-    // here do not declare yet.
+    // UI Automation's functions, declared here: mingw-w64's header for them
+    // does not compile as C++, and has no notification (Windows 10 1709).
     enum NotificationKind { NotificationKind_ActionCompleted = 2 };
     enum NotificationProcessing { NotificationProcessing_MostRecent = 3 };
-    using RaiseNotification = HRESULT(WINAPI*)(
-        IRawElementProviderSimple*, NotificationKind, NotificationProcessing, BSTR, BSTR);
+    using RaiseNotification
+        = HRESULT(WINAPI*)(IRawElementProviderSimple*, NotificationKind, NotificationProcessing, BSTR, BSTR);
     using HostProvider = HRESULT(WINAPI*)(HWND, IRawElementProviderSimple**);
     using ClientsListening = BOOL(WINAPI*)();
 
