@@ -18,7 +18,7 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 import harness_win as hw  # noqa: E402
 from harness_win import Kvadrel, WEB_ADDRESS, lines, wait_until  # noqa: E402
 import storm  # noqa: E402
-from expected import (BLANK, COLOURS, COMMANDS, FIRST_GENERATE, FIRST_NUMBERS, HELP_LINES, WAYS,  # noqa: E402
+from expected import (BLANK, COLOURS, COMMANDS, FIRST_GENERATE, FIRST_NUMBERS, HELP_LINES, SAME_KEYS, WAYS,  # noqa: E402
                       ascending, average, descending, maximum)
 
 PURPLE = (128, 0, 128)
@@ -281,6 +281,49 @@ class CzechRun(Run):
             self.k.keys("alt+k")
 
         self.check_closing_with_help_open(konec)
+
+
+class SameKeysRun(Run):
+    """Keys that once did different things on different front-ends."""
+
+    def state(self, holds):
+        k = self.k
+        now = {
+            "maximum": lambda: k.form("TForm3")["visible"],
+            "help": lambda: k.form("TForm2")["visible"],
+            "inputs": lambda: k.lists()[0],
+            "colour box picked": lambda: k.control(self.main(), "ComboBox")["text"] in COLOURS,
+            "menu bar": lambda: self.main()["inMenu"],
+        }
+        return {name: now[name]() for name in holds}
+
+    def barrier(self):
+        """Every key sent has been handled: the clock has ticked twice since."""
+        for _ in range(2):
+            ticked = self.clock()
+            wait_until(lambda: self.clock() != ticked, "the clock to tick")
+
+    def test_keys_doTheSameOnEveryFrontEnd(self):
+        k = self.k
+        for case, control, keys, holds in SAME_KEYS:
+            with self.subTest(case):
+                self.activate()
+                if control == "sColor":
+                    k.click_control(self.main(), k.control(self.main(), "ComboBox"))
+                for key in keys:
+                    k.keys(key)
+                    if key == "alt+m":  # the keys after it are typed into the window it opens
+                        wait_until(lambda: k.form("TForm3")["active"], "the Maximum window in front")
+                self.barrier()
+                self.assertEqual(self.state(holds), holds)
+                # back to the start for the next case
+                if k.form("TForm3")["visible"]:
+                    self.close_maximum("Escape")
+                if k.form("TForm2")["visible"]:
+                    self.activate("TForm2")
+                    k.keys("Escape")
+                if self.main()["inMenu"]:
+                    k.keys("Escape")
 
 
 class EnglishRun(Run):
