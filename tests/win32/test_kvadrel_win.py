@@ -283,6 +283,14 @@ class CzechRun(Run):
         self.check_closing_with_help_open(konec)
 
 
+# Cases Wine cannot show. Under Wine 8 the keys typed while the colour list
+# is dropped down never reach the list (Down does not move its highlight)
+# and Enter presses the default button; the program's message loop hands
+# Enter and Esc of a dropped list to the list (TApplication::PreProcess),
+# which Windows' own combo box would do as well.
+UNDER_WINE = {"Return picks from the dropped colour list": "Wine's dropped list takes no keys"}
+
+
 class SameKeysRun(Run):
     """Keys that once did different things on different front-ends."""
 
@@ -307,9 +315,12 @@ class SameKeysRun(Run):
         k = self.k
         for case, control, keys, holds in SAME_KEYS:
             with self.subTest(case):
+                if case in UNDER_WINE:
+                    self.skipTest(UNDER_WINE[case])
                 self.activate()
                 if control == "sColor":
                     k.click_control(self.main(), k.control(self.main(), "ComboBox"))
+                    wait_until(lambda: k.control(self.main(), "ComboBox")["focused"], "the colour box to have the focus")
                 for key in keys:
                     k.keys(key)
                     if key == "alt+m":  # the keys after it are typed into the window it opens
@@ -317,11 +328,11 @@ class SameKeysRun(Run):
                 self.barrier()
                 self.assertEqual(self.state(holds), holds)
                 # back to the start for the next case
-                if k.form("TForm3")["visible"]:
-                    self.close_maximum("Escape")
-                if k.form("TForm2")["visible"]:
-                    self.activate("TForm2")
-                    k.keys("Escape")
+                for window in ("TForm3", "TForm2"):  # Maximum, help
+                    if k.form(window)["visible"]:
+                        self.activate(window)
+                        k.keys("Escape")
+                        wait_until(lambda: not k.form(window)["visible"], f"{window} to close")
                 if self.main()["inMenu"]:
                     k.keys("Escape")
 

@@ -562,18 +562,32 @@ bool TApplication::HandleMessage()
 
 namespace {
 
-    // Whether the key is Enter or Esc for a combo box whose list is dropped
-    // down (the focus in its edit field): the list's, to pick an item or to
-    // close, never the window's default or cancel button.
-    bool forDroppedList(const MSG& message)
+    // Enter and Esc while a combo box's list is dropped down (the focus in
+    // its edit field) are the list's: Enter picks the highlighted item, Esc
+    // closes the list; neither presses the window's default or cancel
+    // button, whatever the edit field would make of them.
+    bool droppedListKey(const MSG& message)
     {
-        if ((message.message != WM_KEYDOWN && message.message != WM_CHAR)
-            || (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE))
+        if (message.message != WM_KEYDOWN || (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE))
             return false;
-        const HWND combo = message.hwnd ? GetParent(message.hwnd) : nullptr;
-        wchar_t className[16] {};
-        return combo && GetClassNameW(combo, className, 16) && lstrcmpiW(className, L"ComboBox") == 0
-            && SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0);
+        const auto isComboBox = [](HWND hwnd) {
+            wchar_t className[16] {};
+            return hwnd && GetClassNameW(hwnd, className, 16) && lstrcmpiW(className, L"ComboBox") == 0;
+        };
+        HWND combo = GetFocus(); // the edit field, or the box itself
+        if (!isComboBox(combo))
+            combo = combo ? GetParent(combo) : nullptr;
+        if (!isComboBox(combo) || !SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0))
+            return false;
+        COMBOBOXINFO info {};
+        info.cbSize = sizeof info;
+        const LRESULT highlighted = message.wParam == VK_RETURN && GetComboBoxInfo(combo, &info)
+            ? SendMessageW(info.hwndList, LB_GETCURSEL, 0, 0)
+            : LB_ERR;
+        SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+        if (highlighted != LB_ERR)
+            SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(highlighted), 0);
+        return true;
     }
 
 } // namespace
@@ -583,8 +597,8 @@ namespace {
 // Alt mnemonics, Enter and Esc as in a dialog box.
 bool TApplication::PreProcess(MSG& message) const
 {
-    if (forDroppedList(message))
-        return false;
+    if (droppedListKey(message))
+        return true;
     const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     for (const auto& form : forms) {
         if (root && form->HandleAllocated() && form->Handle() == root) {
