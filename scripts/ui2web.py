@@ -252,6 +252,7 @@ PAGE = """<!DOCTYPE html>
 <body>
 <div id="desktop">
 {windows}
+<div id="announce" role="status"></div>
 <div id="ended" hidden role="alert">{ended} <a id="ended-restart" href="./">{restart}</a></div>
 </div>
 <div id="notice" role="alert"></div>

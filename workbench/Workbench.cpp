@@ -149,11 +149,16 @@ void go_down(TStrings& inp, TStrings& out)
 void Prumer(TStrings& out)
 {
     clear(out);
+    out.Put(0, Average());
+}
+
+std::string Average()
+{
     double sum = 0;
     for (std::int16_t i = 0; i < 10; ++i)
         sum += cisla[i];
     const long double average = 0.1L * sum;
-    out.Put(0, vcl::FloatToStr(average));
+    return vcl::FloatToStr(average);
 }
 
 std::string Max(TStrings& out)

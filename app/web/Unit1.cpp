@@ -5,6 +5,7 @@
 #include "Unit1.h"
 
 #include "Commands.h"
+#include "Spoken.h"
 #include "SysUtils.h"
 #include "TextLines.h"
 #include "Unit2.h"
@@ -45,6 +46,8 @@ void TForm1::OnCommand(vcl::TSender Sender)
     for (const auto& [name, command] : workbench::commands) {
         if (name == Sender) {
             (this->*workbench::handlerOf<TForm1>(command))(Sender);
+            if (const std::string result = workbench::Announcement(command); !result.empty())
+                vcl::Announce(result);
             return;
         }
     }
@@ -61,11 +64,8 @@ void TForm1::delejCas(vcl::TSender)
     const std::string time = vcl::TimeToStr(now);
     if (time == shownTime)
         return;
-    const vcl::TElement clock = Control("lTime");
-    clock.Set("textContent", time);
-    // The clock's name is "Čas"; screen readers read the time as its
-    // description.
-    clock.SetAttribute("aria-description", time);
+    // Screen readers read the time as the label's text, beside "Čas:".
+    Control("lTime").Set("textContent", time);
     shownTime = time;
 }
 
@@ -89,11 +89,14 @@ void TForm1::new_color(vcl::TSender)
     const vcl::TElement box = Control("sColor");
     const std::vector<std::string> items = Control("sColor-items").Items();
     const int ItemIndex = workbench::NamedItem(box.Get("value"), items);
-    if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(workbench::itemColors)))
+    if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(workbench::itemColors))) {
+        vcl::Announce(workbench::ColourAnnouncement({}));
         return;
+    }
     box.Set("value", items[ItemIndex]);
     vcl::SetFontColor(Control("mInp"), workbench::itemColors[ItemIndex]);
     vcl::SetFontColor(Control("mOut"), workbench::itemColors[ItemIndex]);
+    vcl::Announce(workbench::ColourAnnouncement(items[ItemIndex]));
 }
 
 void TForm1::go_up(vcl::TSender)
@@ -139,5 +142,7 @@ void TForm1::Max(vcl::TSender)
         maximum = workbench::Max(out);
     }
     Form3->Control("lMax").Set("textContent", maximum);
+    // Said as the window opens, as a dialog's description is.
+    Form3->Element.SetAttribute("aria-description", workbench::MaximumDescription(maximum));
     Form3->ShowModal();
 }

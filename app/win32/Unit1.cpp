@@ -6,6 +6,7 @@
 
 #include "Commands.h"
 #include "EditLines.h"
+#include "Spoken.h"
 #include "SysUtils.h"
 #include "SysUtilsWindows.h"
 #include "Unit2.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -28,22 +30,20 @@ namespace {
 
 namespace ui = Ui::TForm1;
 
-using Handler = void (TForm1::*)(vcl::TSender);
-
 constexpr UINT_PTR Timer1 = 1;
 
 static_assert(std::size(workbench::itemColors) == std::size(ui::sColorItems));
 
-// The handler of the button or menu item (or shortcut) `id`, or none.
-Handler handlerOf(int id)
+// The command of the button or menu item (or shortcut) `id`, or none.
+std::optional<workbench::Command> commandOf(int id)
 {
     for (const auto& [name, command] : workbench::commands) {
         for (const auto& [control, controlId] : ui::ids) {
             if (controlId == id && control == name)
-                return workbench::handlerOf<TForm1>(command);
+                return command;
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::wstring windowText(HWND hwnd)
@@ -157,6 +157,13 @@ TForm1::TForm1()
         ComboBox_AddString(sColor, item);
     SetWindowTextW(sColor, L"Barva");
     AddHint(sColor, ui::sColorHint);
+    // Screen readers meet the box's edit field, which takes its name and hint.
+    COMBOBOXINFO combo {};
+    combo.cbSize = sizeof combo;
+    if (GetComboBoxInfo(sColor, &combo) && combo.hwndItem) {
+        vcl::SetAccessibleText(combo.hwndItem, PROPID_ACC_NAME, ui::sColor.AccessibleName);
+        vcl::SetAccessibleText(combo.hwndItem, PROPID_ACC_DESCRIPTION, ui::sColorHint);
+    }
 
     SetTimer(Handle(), Timer1, 100, nullptr);
     napln(0);
@@ -221,8 +228,13 @@ void TForm1::OnCommand(HWND, int id, HWND control, UINT code)
 {
     if (control && code != BN_CLICKED)
         return; // the colour box's and the lists' notifications
-    if (const Handler handler = handlerOf(id))
-        (this->*handler)(id);
+    const std::optional<workbench::Command> command = commandOf(id);
+    if (!command)
+        return;
+    (this->*workbench::handlerOf<TForm1>(*command))(id);
+    // Each command's result is said once it has run.
+    if (const std::string result = workbench::Announcement(*command); !result.empty())
+        vcl::Announce(Handle(), vcl::Utf8ToUtf16(result));
 }
 
 void TForm1::OnTimer(HWND, UINT id)
@@ -311,10 +323,8 @@ void TForm1::delejCas(vcl::TSender)
     const std::wstring time = vcl::Utf8ToUtf16(vcl::TimeToStr(vcl::Time()));
     if (time == shownTime)
         return; // one repaint a second, not ten
+    // Screen readers read the time as the label's name, its text, beside "Čas:".
     SetWindowTextW(Control(ui::idlTime), time.c_str());
-    // The clock's accessible name is "Čas"; screen readers read the time as
-    // its description.
-    vcl::SetAccessibleText(Control(ui::idlTime), PROPID_ACC_DESCRIPTION, time.c_str());
     shownTime = time;
 }
 
@@ -341,12 +351,15 @@ void TForm1::new_color(vcl::TSender)
     for (const wchar_t* item : ui::sColorItems)
         items.push_back(vcl::Utf16ToUtf8(item));
     const int ItemIndex = workbench::NamedItem(vcl::Utf16ToUtf8(windowText(sColor)), items);
-    if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(workbench::itemColors)))
+    if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(workbench::itemColors))) {
+        vcl::Announce(Handle(), vcl::Utf8ToUtf16(workbench::ColourAnnouncement({})));
         return;
+    }
     ComboBox_SetCurSel(sColor, ItemIndex);
     chosenColor = workbench::itemColors[ItemIndex];
     InvalidateRect(Control(ui::idmInp), nullptr, TRUE);
     InvalidateRect(Control(ui::idmOut), nullptr, TRUE);
+    vcl::Announce(Handle(), vcl::Utf8ToUtf16(workbench::ColourAnnouncement(items[ItemIndex])));
 }
 
 void TForm1::go_up(vcl::TSender)
@@ -387,7 +400,10 @@ void TForm1::Prumer(vcl::TSender)
 void TForm1::Max(vcl::TSender)
 {
     EditLines out(Control(ui::idmOut));
-    const std::wstring maximum = vcl::Utf8ToUtf16(workbench::Max(out));
-    Form3->SetText(Ui::TForm3::idlMax, maximum);
+    const std::string maximum = workbench::Max(out);
+    Form3->SetText(Ui::TForm3::idlMax, vcl::Utf8ToUtf16(maximum));
+    // Said as the window opens, as a dialog's description is.
+    vcl::SetAccessibleText(
+        Form3->Handle(), PROPID_ACC_DESCRIPTION, vcl::Utf8ToUtf16(workbench::MaximumDescription(maximum)).c_str());
     Form3->ShowModal();
 }

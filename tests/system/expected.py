@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The main window's commands and what Kvadrel's lists must show, worked out
-from the input list's numbers independently of the program: shared by the
-Linux and the Windows system tests."""
+from the input list's numbers independently of the program, what a screen
+reader is told, and keys that must do the same everywhere: shared by the
+Linux and the Windows system tests and the page's tests."""
 
 # The generator starts from the same state at every start.
 FIRST_NUMBERS = ["10", "3", "334", "33", "355", "216", "536", "195", "699", "948"]
@@ -87,3 +88,36 @@ COMMANDS = [
 ]
 # The ways to give each command.
 WAYS = ["shortcut", "mnemonic", "menu", "click"]
+
+
+# What a screen reader is told, in the program's words, after each step from
+# the start: (step, keys, the text said once). The first Generuj draws
+# FIRST_GENERATE; Maximum says its text as its window opens.
+ANNOUNCED = [
+    ("colour not chosen", ["alt+b"], "Barva nevybrána"),
+    ("generate", ["ctrl+g"], "Nová čísla: 274, 443, 108 a další"),
+    ("ascending", ["alt+v"], "Vzestupně: 41, 108, 165 a další"),
+    ("descending", ["alt+s"], "Sestupně: 814, 763, 697 a další"),
+    ("average", ["alt+p"], "Průměr: 455,2"),
+]
+MAXIMUM_SAID = "Maximum: 814"  # after ANNOUNCED
+COLOUR_BOX_NAME = "Barva čísel"
+COLOUR_BOX_HINT = ("C = černá, H = hnědá, Z = zelená, O = olovová, T = modro-zelená, F = fialová, "
+                   "M = Tmavě modrá")
+
+# Keys that once did different things on different front-ends, each from the
+# start: (case, the control given the keyboard first or None, keys, what holds
+# after them). "maximum", "help": whether that window is open; "inputs": the
+# input list; "colour box picked": whether the box shows one of its items (the
+# first highlighted differs: Qt highlights the first item as the list drops);
+# "menu bar": whether the menu bar has the keyboard.
+SAME_KEYS = [
+    ("maximum keeps F1 from help and browser", None, ["alt+m", "F1"], {"maximum": True, "help": False}),
+    ("maximum keeps Ctrl+G", None, ["alt+m", "ctrl+g"], {"maximum": True, "inputs": FIRST_NUMBERS}),
+    ("Return leaves maximum open", None, ["alt+m", "Return"], {"maximum": True}),
+    ("space leaves maximum open", None, ["alt+m", "space"], {"maximum": True}),
+    ("Esc closes maximum", None, ["alt+m", "Escape"], {"maximum": False}),
+    ("Return picks from the dropped colour list", "sColor", ["alt+Down", "Down", "Return"],
+     {"colour box picked": True, "inputs": FIRST_NUMBERS, "maximum": False}),
+    ("F10 enters the menu bar", None, ["F10"], {"menu bar": True}),
+]

@@ -19,11 +19,13 @@ import tempfile
 import time
 import unittest
 
+import pyatspi
+
 import harness
 import storm
 from harness import Kvadrel, WEB_ADDRESS, wait_until
 from expected import (BLANK, COLOUR_CASES, COLOURS, COMMANDS, CTRL_ALT_KEYS, FIRST_GENERATE, FIRST_NUMBERS,
-                      HELP_LINES, WAYS, ascending, average, descending, maximum, numbers)
+                      HELP_LINES, SAME_KEYS, WAYS, ascending, average, descending, maximum, numbers)
 
 PURPLE = (128, 0, 128)
 BLACK = (0, 0, 0)
@@ -107,7 +109,11 @@ class Run(unittest.TestCase):
         return result
 
     def clock(self):
-        return self.k.find(self.k.frame, "label", "Čas").description
+        """The time as a screen reader reads it: the label beside "Čas:" on
+        the status bar."""
+        bar = self.k.find(self.k.frame, "status bar", None)
+        names = [child.name for child in bar if child is not None and child.getRoleName() == "label"]
+        return names[names.index("Čas:") + 1]
 
     def check_average_and_clock(self, separator):
         k = self.k
@@ -270,6 +276,52 @@ class CzechRun(Run):
             self.k.keys("alt+k")
 
         self.check_closing_with_help_open(konec)
+
+
+@unittest.skipUnless(harness.DESKTOP == "x11wm", "needs a window manager (KVADREL_DESKTOP=x11wm)")
+class SameKeysRun(Run):
+    """Keys that once did different things on different front-ends."""
+
+    def state(self, holds):
+        k = self.k
+        now = {
+            "maximum": lambda: bool(k.windows("dialog", "Maximum")),
+            "help": lambda: bool(k.windows("dialog", "Nápověda")),
+            "inputs": k.inputs,
+            "colour box picked": lambda: k.text(k.find(k.find(k.frame, "combo box", None), "text", None)) in COLOURS,
+            "menu bar": lambda: any(item.getState().contains(pyatspi.STATE_FOCUSED)
+                                    for item in k.find(k.frame, "menu bar", None) if item is not None),
+        }
+        return {name: now[name]() for name in holds}
+
+    def test_keys_doTheSameOnEveryFrontEnd(self):
+        k = self.k
+        for case, control, keys, holds in SAME_KEYS:
+            with self.subTest(case):
+                k.focus()
+                if control == "sColor":
+                    k.click(k.find(k.find(k.frame, "combo box", None), "text", None))
+                for key in keys:
+                    k.keys(key)
+                    if key == "alt+m":  # the keys after it are typed into the window it opens
+                        self.check_in_front("Maximum")
+                self.barrier_for()
+                self.assertEqual(self.state(holds), holds)
+                # back to the start for the next case
+                if self.state(["maximum"])["maximum"]:
+                    self.close_maximum("Escape")
+                if self.state(["help"])["help"]:
+                    k.focus(desktop.windows("Nápověda")[0])
+                    k.keys("Escape")
+                if self.state(["menu bar"])["menu bar"]:
+                    k.keys("Escape")
+
+    def barrier_for(self):
+        """Waits until every key sent has been handled, whichever window has
+        the keyboard: the clock has ticked twice since."""
+        for _ in range(2):
+            ticked = self.clock()
+            wait_until(lambda: self.clock() != ticked, "the clock to tick")
 
 
 @unittest.skipUnless(harness.DESKTOP == "x11wm", "needs a window manager (KVADREL_DESKTOP=x11wm)")

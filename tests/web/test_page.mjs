@@ -30,7 +30,9 @@ print(json.dumps({"first": FIRST_NUMBERS, "generate": FIRST_GENERATE, "blank": B
     "help": HELP_LINES, "ascending": ascending(FIRST_NUMBERS), "descending": descending(FIRST_NUMBERS),
     "averageCs": average(FIRST_NUMBERS, ","), "averageEn": average(FIRST_NUMBERS, "."),
     "maximum": maximum(FIRST_NUMBERS), "genAscending": ascending(FIRST_GENERATE),
-    "colours": COLOURS, "colourCases": COLOUR_CASES, "ctrlAltKeys": CTRL_ALT_KEYS}))
+    "colours": COLOURS, "colourCases": COLOUR_CASES, "ctrlAltKeys": CTRL_ALT_KEYS, "announced": ANNOUNCED,
+    "maximumSaid": MAXIMUM_SAID, "colourBoxName": COLOUR_BOX_NAME, "colourBoxHint": COLOUR_BOX_HINT,
+    "sameKeys": SAME_KEYS}))
 `]).toString());
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -204,7 +206,7 @@ function tabAddress(url) {
 }
 
 async function clock(page) {
-    return page.$eval('#TForm1-lTime', (e) => [e.textContent, e.getAttribute('aria-description')]);
+    return page.$eval('#TForm1-lTime', (e) => [e.textContent, e.getAttribute('aria-label')]);
 }
 
 // Cases shared by the two languages; each starts from a fresh page.
@@ -224,14 +226,13 @@ async function commonCases(browser, url, language, separator) {
     assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm1-Button1');
     await axe(page, 'the main window');
 
-    // the clock: the language's long time format, read as the clock's description
-    const [shown, description] = await waitFor('the clock', async () => {
+    // the clock: the language's long time format, read as the text it is
+    const [shown, label] = await waitFor('the clock', async () => {
         const c = await clock(page);
         return c[0] !== '24:00:00' && c;
     });
     assert.match(shown, timeFormat);
-    assert.equal(description, shown);
-    assert.equal(await page.$eval('#TForm1-lTime', (e) => e.getAttribute('aria-label')), 'Čas');
+    assert.equal(label, null, 'no name in place of the time');
 
     // every command by shortcut, whatever has the focus (the colour box too)
     await page.focus('#TForm1-sColor');
@@ -729,6 +730,81 @@ async function phone(browser, url) {
     await page.close();
 }
 
+// A key as the desktop tests write it (xdotool's names): as puppeteer presses it.
+function puppeteerKey(key) {
+    const names = { ctrl: 'Control', alt: 'Alt', shift: 'Shift', Return: 'Enter', space: ' ', Down: 'ArrowDown',
+        Insert: 'Insert', Escape: 'Escape' };
+    return key.split('+').map((part) => names[part] || (/^[a-z]$/.test(part) ? 'Key' + part.toUpperCase() : part)).join('+');
+}
+
+// The page as a screen reader reads it: its accessibility tree, and what the
+// live region says after each command, from the table the desktop shares.
+async function heard(browser, url) {
+    const { page, problems } = await open(browser, url);
+    const node = async (selector) => page.accessibility.snapshot({ root: await page.$(selector), interestingOnly: false });
+    const box = await node('#TForm1-sColor');
+    assert.deepEqual([box.role, box.name, box.description], ['combobox', expected.colourBoxName, expected.colourBoxHint]);
+    const shortcuts = await page.$$eval('[role="menuitem"][aria-keyshortcuts]', (items) => items.map((e) => e.getAttribute('aria-keyshortcuts')));
+    assert.deepEqual(shortcuts, ['Control+G', 'Shift+Insert', 'Control+Insert', 'F1', 'F2']);
+    const clock = await waitFor('the clock', async () => {
+        const text = (await node('#TForm1-lTime')).children?.[0];
+        return text && /\d:\d\d:\d\d/.test(text.name) && text;
+    });
+    assert.equal(clock.role, 'StaticText', 'the time read as text');
+    const region = await page.$eval('#announce', (e) => [e.getAttribute('role'), e.textContent]);
+    assert.deepEqual(region, ['status', ''], 'a polite live region, silent at start');
+
+    for (const [step, stepKeys, said] of expected.announced) {
+        await page.focus('#TForm1-Button1');
+        await keys(page, ...stepKeys.map(puppeteerKey));
+        await waitFor(`"${said}" after ${step}`, () => page.$eval('#announce', (e, said) => e.textContent === said, said));
+    }
+    // the same text again is said again: it comes in a new paragraph
+    await page.$eval('#announce p', (e) => { e.dataset.said = ''; });
+    await keys(page, 'Alt+KeyP');
+    await waitFor('the average said again', () => page.$('#announce p:not([data-said])'));
+    await keys(page, 'Alt+KeyM');
+    await waitFor('the Maximum window', () => visible(page, 'TForm3'));
+    const dialog = await node('#TForm3');
+    assert.deepEqual([dialog.role, dialog.name, dialog.description], ['dialog', 'Maximum', expected.maximumSaid]);
+    await keys(page, 'Escape');
+    await waitFor('Maximum to close', async () => !(await visible(page, 'TForm3')));
+    assert.deepEqual(problems, []);
+    await page.close();
+}
+
+// Keys that once did different things on different front-ends.
+async function sameKeys(browser, url) {
+    const { page, problems } = await open(browser, url);
+    // Whether the browser would have done anything with each key (its own help, find bar, a button's press).
+    await page.evaluate(() => {
+        window.passed = [];
+        window.addEventListener('keydown', (e) => { if (!e.defaultPrevented) window.passed.push(e.key); });
+    });
+    const state = {
+        maximum: () => visible(page, 'TForm3'),
+        help: () => visible(page, 'TForm2'),
+        inputs: () => inputs(page),
+        'colour box picked': async () => expected.colours.includes(await page.$eval('#TForm1-sColor', (e) => e.value)),
+        'menu bar': () => page.evaluate(() => !!document.activeElement.closest('[role="menubar"]')),
+    };
+    for (const [name, control, caseKeys, holds] of expected.sameKeys) {
+        await page.focus(control ? '#TForm1-' + control : '#TForm1-Button1');
+        await page.evaluate(() => { window.passed = []; });
+        await keys(page, ...caseKeys.map(puppeteerKey));
+        for (const [what, wanted] of Object.entries(holds))
+            assert.deepEqual(await state[what](), wanted, `${name}: ${what}`);
+        if (holds.maximum === true)
+            assert.deepEqual(await page.evaluate(() => window.passed), [], `${name}: keys through to the browser`);
+        if (await visible(page, 'TForm3'))
+            await keys(page, 'Escape');
+        if (await state['menu bar']())
+            await keys(page, 'Escape');
+    }
+    assert.deepEqual(problems, []);
+    await page.close();
+}
+
 // After one visit the page opens with the server gone.
 async function offline(browser, served) {
     const { page } = await open(browser, served.url);
@@ -909,6 +985,10 @@ async function main() {
             await storm(browser, served.url);
         else if (run === 'DarkScheme')
             await darkScheme(browser, served.url);
+        else if (run === 'Heard')
+            await heard(browser, served.url);
+        else if (run === 'SameKeys')
+            await sameKeys(browser, served.url);
         else if (run === 'Offline')
             await offline(browser, served);
         else if (run === 'CLocale') {

@@ -19,7 +19,7 @@ import harness_win as hw  # noqa: E402
 from harness_win import Kvadrel, WEB_ADDRESS, lines, wait_until  # noqa: E402
 import storm  # noqa: E402
 from expected import (BLANK, COLOUR_CASES, COLOURS, COMMANDS, CTRL_ALT_KEYS, FIRST_GENERATE, FIRST_NUMBERS,  # noqa: E402
-                      HELP_LINES, WAYS, ascending, average, descending, maximum)
+                      HELP_LINES, SAME_KEYS, WAYS, ascending, average, descending, maximum)
 
 PURPLE = (128, 0, 128)
 INPUT_RECT, OUTPUT_RECT = [8, 8, 153, 217], [252, 8, 153, 217]
@@ -317,6 +317,60 @@ class CzechRun(Run):
             self.k.keys("alt+k")
 
         self.check_closing_with_help_open(konec)
+
+
+# Cases Wine cannot show. Under Wine 8 the keys typed while the colour list
+# is dropped down never reach the list (Down does not move its highlight)
+# and Enter presses the default button; the program's message loop hands
+# Enter and Esc of a dropped list to the list (TApplication::PreProcess),
+# which Windows' own combo box would do as well.
+UNDER_WINE = {"Return picks from the dropped colour list": "Wine's dropped list takes no keys"}
+
+
+class SameKeysRun(Run):
+    """Keys that once did different things on different front-ends."""
+
+    def state(self, holds):
+        k = self.k
+        now = {
+            "maximum": lambda: k.form("TForm3")["visible"],
+            "help": lambda: k.form("TForm2")["visible"],
+            "inputs": lambda: k.lists()[0],
+            "colour box picked": lambda: k.control(self.main(), "ComboBox")["text"] in COLOURS,
+            "menu bar": lambda: self.main()["inMenu"],
+        }
+        return {name: now[name]() for name in holds}
+
+    def barrier(self):
+        """Every key sent has been handled: the clock has ticked twice since."""
+        for _ in range(2):
+            ticked = self.clock()
+            wait_until(lambda: self.clock() != ticked, "the clock to tick")
+
+    def test_keys_doTheSameOnEveryFrontEnd(self):
+        k = self.k
+        for case, control, keys, holds in SAME_KEYS:
+            with self.subTest(case):
+                if case in UNDER_WINE:
+                    self.skipTest(UNDER_WINE[case])
+                self.activate()
+                if control == "sColor":
+                    k.click_control(self.main(), k.control(self.main(), "ComboBox"))
+                    wait_until(lambda: k.control(self.main(), "ComboBox")["focused"], "the colour box to have the focus")
+                for key in keys:
+                    k.keys(key)
+                    if key == "alt+m":  # the keys after it are typed into the window it opens
+                        wait_until(lambda: k.form("TForm3")["active"], "the Maximum window in front")
+                self.barrier()
+                self.assertEqual(self.state(holds), holds)
+                # back to the start for the next case
+                for window in ("TForm3", "TForm2"):  # Maximum, help
+                    if k.form(window)["visible"]:
+                        self.activate(window)
+                        k.keys("Escape")
+                        wait_until(lambda: not k.form(window)["visible"], f"{window} to close")
+                if self.main()["inMenu"]:
+                    k.keys("Escape")
 
 
 class EnglishRun(Run):

@@ -50,6 +50,13 @@ EM_JS(void, kvadrelOpenTab, (const char* address), { window.open(UTF8ToString(ad
 
 EM_JS(void, kvadrelCloseTab, (), { window.close(); });
 
+// A new paragraph each time, so that the same text twice is said twice.
+EM_JS(void, kvadrelAnnounce, (const char* text), {
+    const said = document.createElement("p");
+    said.textContent = UTF8ToString(text);
+    document.getElementById("announce").replaceChildren(said);
+});
+
 namespace vcl {
 
 std::string TElement::Get(const char* property) const
@@ -113,6 +120,11 @@ void Alert(const std::string& text)
 void OpenTab(const std::string& address)
 {
     kvadrelOpenTab(address.c_str());
+}
+
+void Announce(const std::string& text)
+{
+    kvadrelAnnounce(text.c_str());
 }
 
 void CloseTab()

@@ -45,6 +45,9 @@ void SetPageState(const char* name);
 void Alert(const std::string& text);
 // Opens the address in a new tab that cannot reach back to this one.
 void OpenTab(const std::string& address);
+// Has screen readers say `text` once, after what they are reading (the
+// page's polite live region); nothing is shown.
+void Announce(const std::string& text);
 // Closes this tab, which the browser allows only for a tab a script opened.
 void CloseTab();
 

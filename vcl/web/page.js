@@ -219,10 +219,12 @@ function kvadrelWatchUpdates() {
         if (ended())
             return;
         if (modalOpen()) {
-            // Only the modal window takes keys; Esc closes it (the dialog's own).
-            if (event.key === 'Enter' && event.target.tagName !== 'BUTTON') {
+            // Only the modal window takes keys, and only Esc does anything
+            // there (the dialog's own), as on the desktop: no other key
+            // reaches the browser (F1, Ctrl+G) or the close box (Enter, space).
+            if (event.key !== 'Escape') {
                 event.preventDefault();
-                $('dialog[open]').close();
+                event.stopPropagation();
             }
             return;
         }
