@@ -76,7 +76,9 @@ endif()
 # takes "\ " as a space inside an argument; the backslash is doubled once
 # more for CPackConfig.cmake.
 set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-XTarget\\\\ ${nsis_target}")
-set(CPACK_NSIS_DEFINES "BrandingText 'Kvadrel ${PROJECT_VERSION}'")
+# The installer stores no file dates, so that it is the same whenever its
+# files were built; installed files get the time of installing.
+set(CPACK_NSIS_DEFINES "BrandingText 'Kvadrel ${PROJECT_VERSION}'\nSetDateSave off")
 include(CPack)
 
 # The packages' tests, which make the packages afresh with cpack.
