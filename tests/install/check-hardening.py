@@ -7,9 +7,10 @@
 """The hardening of the binaries Kvadrel ships, read from the binaries
 themselves, so that no flag is lost without a failing test.
 Usage: check-hardening.py FILE...
-A FILE is a Linux program (ELF, read with readelf), a Windows program (PE,
-read with Debian's python3-pefile) or a Debian package, whose programs in
-usr/bin are checked, by these tests and by devscripts' hardening-check."""
+A FILE is a Linux program (ELF, read with readelf), a Windows program or
+installer (PE, read with Debian's python3-pefile) or a Debian package, whose
+programs in usr/bin are checked, by these tests and by devscripts'
+hardening-check."""
 import re
 import subprocess
 import sys
@@ -63,6 +64,12 @@ def pe_checks(path):
     print(f"{path}: DllCharacteristics {flags:#06x}: "
           + ", ".join(name.replace("IMAGE_DLLCHARACTERISTICS_", "") for name, bit in pefile.dll_characteristics
                       if flags & bit))
+    if b"NullsoftInst" in open(path, "rb").read():
+        # An installer: NSIS's prebuilt stub, which has no relocations and no
+        # stack protector; makensis sets the loader's flags.
+        return [("installer: DEP (NX_COMPAT)", flags & names["IMAGE_DLLCHARACTERISTICS_NX_COMPAT"]),
+                ("installer: Terminal Server aware (TSAWARE)",
+                 flags & names["IMAGE_DLLCHARACTERISTICS_TERMINAL_SERVER_AWARE"])]
     checks = [
         ("ASLR (DYNAMIC_BASE)", flags & names["IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE"]),
         # ASLR moves only an image that keeps its base relocations.

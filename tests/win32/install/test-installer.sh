@@ -141,6 +141,8 @@ if [ ${#arches[@]} -eq 2 ]; then
 fi
 
 use "${arches[0]}"
+check "the installer's flags for the loader" \
+    /usr/bin/python3 "$(dirname "$0")/../../install/check-hardening.py" "${setup[$arch]}"
 wine "${setup[$arch]}" /S
 installed installed
 
