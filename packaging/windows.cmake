@@ -16,6 +16,18 @@ else()
     set(KVADREL_WINDOWS_ARCH win32)
 endif()
 
+# The installed Kvadrel's name. The 64-bit and the 32-bit Kvadrel can be
+# installed side by side, so each has a name of its own for its folder, its
+# Start-menu folder, its entry in the installed programs and its registry
+# key: per-user installs put both under the same Documents folder, Start
+# menu and registry view. The key has no version, so that a newer installer
+# finds the older Kvadrel of its kind, per machine or per user, and removes
+# it first (kvadrel.nsh). The readme names the Start-menu folder.
+if(KVADREL_WINDOWS_ARCH STREQUAL win64)
+    set(KVADREL_INSTALLED_NAME "Kvadrel")
+else()
+    set(KVADREL_INSTALLED_NAME "Kvadrel (32-bit)")
+endif()
 configure_file(win32/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
 # kvadrel.exe itself is installed by app/win32.
@@ -32,18 +44,7 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/win32/cpack-per-generato
 set(CPACK_STRIP_FILES ON)
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt)
 
-# The installer. The 64-bit and the 32-bit Kvadrel can be installed side by
-# side, so each has a name of its own for its folder, its Start-menu folder,
-# its entry in the installed programs and its registry key: per-user
-# installs put both under the same Documents folder, Start menu and
-# registry view. The key has no version, so that a newer installer finds
-# the older Kvadrel of its kind, per machine or per user, and removes it
-# first (kvadrel.nsh).
-if(KVADREL_WINDOWS_ARCH STREQUAL win64)
-    set(KVADREL_INSTALLED_NAME "Kvadrel")
-else()
-    set(KVADREL_INSTALLED_NAME "Kvadrel (32-bit)")
-endif()
+# The installer (KVADREL_INSTALLED_NAME above).
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "${KVADREL_INSTALLED_NAME}")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "${KVADREL_INSTALLED_NAME}")
 set(CPACK_NSIS_PACKAGE_NAME "${KVADREL_INSTALLED_NAME}")
