@@ -11,3 +11,8 @@
 # for the resources it stores, GNU ld for the Windows images' time stamp,
 # CPack for the files in the packages.
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -Wdate-time)
+# AUTOGEN runs uic and moc side by side, and moc follows an #include into the
+# ui_*.h header only if uic has written it already (QPlainTextEdit's header
+# then adds an include to moc's output): one job at a time, always in the
+# same order.
+set(CMAKE_AUTOGEN_PARALLEL 1)
