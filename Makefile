@@ -29,7 +29,7 @@
 # make reproducible  builds the .deb, the Windows programs, zips and
 #                    installers and the web zip twice, from two clones of HEAD
 #                    in two folders, and compares them bit for bit
-#                    (scripts/reproducible; about 45 minutes on two cores)
+#                    (scripts/reproducible; about 15 minutes on two cores)
 .PHONY: all deps configure build sanitize run lint test clean package screenshots bench bench-windows bench-web windows web run-web reproducible
 
 # Every date a build stores (Qt's resources, the Windows programs' time
