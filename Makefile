@@ -28,7 +28,18 @@
 #            window (about 2 minutes; `make bench-windows` runs this part alone),
 #            then the browser build against two bare pages in headless
 #            Chromium, with Lighthouse (about 12 minutes; `make bench-web`)
-.PHONY: all deps configure build sanitize fuzz-build fuzz run lint test clean package screenshots bench bench-windows bench-web windows web run-web
+# make reproducible  builds the .deb, the Windows programs, zips and
+#                    installers and the web zip twice, from two clones of HEAD
+#                    in two folders, and compares them bit for bit
+#                    (scripts/reproducible; about 15 minutes on two cores)
+.PHONY: all deps configure build sanitize fuzz-build fuzz run lint test clean package screenshots bench bench-windows bench-web windows web run-web reproducible
+
+# Every date a build stores (Qt's resources, the Windows programs' time
+# stamp, the files in the packages) is the last commit's, unless given.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+ifneq ($(SOURCE_DATE_EPOCH),)
+export SOURCE_DATE_EPOCH
+endif
 
 all: build
 
@@ -144,6 +155,9 @@ bench-windows: windows
 	@cmake -S bench -B build-bench-windows-x64 --toolchain $(CURDIR)/cmake/mingw-w64-x86_64.cmake >/dev/null
 	@cmake --build build-bench-windows-x64 -j 2 >/dev/null
 	/usr/bin/python3 bench/bench_windows.py
+
+reproducible: deps
+	@scripts/reproducible
 
 clean:
 	rm -rf build build-release build-sanitize build-bench build-windows-x64 build-windows-x86 \

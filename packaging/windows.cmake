@@ -16,6 +16,18 @@ else()
     set(KVADREL_WINDOWS_ARCH win32)
 endif()
 
+# The installed Kvadrel's name. The 64-bit and the 32-bit Kvadrel can be
+# installed side by side, so each has a name of its own for its folder, its
+# Start-menu folder, its entry in the installed programs and its registry
+# key: per-user installs put both under the same Documents folder, Start
+# menu and registry view. The key has no version, so that a newer installer
+# finds the older Kvadrel of its kind, per machine or per user, and removes
+# it first (kvadrel.nsh). The readme names the Start-menu folder.
+if(KVADREL_WINDOWS_ARCH STREQUAL win64)
+    set(KVADREL_INSTALLED_NAME "Kvadrel")
+else()
+    set(KVADREL_INSTALLED_NAME "Kvadrel (32-bit)")
+endif()
 configure_file(win32/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
 # kvadrel.exe itself is installed by app/win32.
@@ -32,14 +44,16 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/win32/cpack-per-generato
 set(CPACK_STRIP_FILES ON)
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt)
 
-# The installer. One registry key without the version, so that a newer
-# installer finds the older Kvadrel and removes it first; the 32-bit
-# installer's key lies in the 32-bit registry view, apart from the 64-bit one.
-set(CPACK_PACKAGE_INSTALL_DIRECTORY Kvadrel)
-set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Kvadrel)
-set(CPACK_NSIS_PACKAGE_NAME Kvadrel)
-set(CPACK_NSIS_DISPLAY_NAME Kvadrel)
+# The installer (KVADREL_INSTALLED_NAME above).
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "${KVADREL_INSTALLED_NAME}")
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "${KVADREL_INSTALLED_NAME}")
+set(CPACK_NSIS_PACKAGE_NAME "${KVADREL_INSTALLED_NAME}")
+set(CPACK_NSIS_DISPLAY_NAME "${KVADREL_INSTALLED_NAME}")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+configure_file(win32/kvadrel.nsh.in kvadrel.nsh @ONLY)
+set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "!insertmacro KvadrelRemoveEarlierUserInstall")
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!insertmacro KvadrelRegisterSizeAndLocation")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!insertmacro KvadrelUninstallFromOwnContext")
 # The Start-menu shortcut "Kvadrel" to kvadrel.exe, which lies at the top of
 # the install folder rather than in bin/.
 set(CPACK_PACKAGE_EXECUTABLES kvadrel Kvadrel)
@@ -76,7 +90,9 @@ endif()
 # takes "\ " as a space inside an argument; the backslash is doubled once
 # more for CPackConfig.cmake.
 set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-XTarget\\\\ ${nsis_target}")
-set(CPACK_NSIS_DEFINES "BrandingText 'Kvadrel ${PROJECT_VERSION}'")
+# The installer stores no file dates, so that it is the same whenever its
+# files were built; installed files get the time of installing.
+set(CPACK_NSIS_DEFINES "BrandingText 'Kvadrel ${PROJECT_VERSION}'\nSetDateSave off\n!include '${CMAKE_CURRENT_BINARY_DIR}/kvadrel.nsh'")
 include(CPack)
 
 # The packages' tests, which make the packages afresh with cpack.
