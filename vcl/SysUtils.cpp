@@ -6,6 +6,8 @@
 // The locale and the clock are read in SysUtilsPosix.cpp or SysUtilsWindows.cpp.
 #include "SysUtils.h"
 
+#include "Translate.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -20,9 +22,9 @@ Exception CurrentException()
     } catch (const Exception& exception) {
         return exception;
     } catch (const std::exception& exception) {
-        return Exception(std::string("Neznámá chyba (") + exception.what() + ")");
+        return Exception(Arg(Translate("Messages", "Neznámá chyba (%1)"), exception.what()));
     } catch (...) {
-        return Exception("Neznámá chyba");
+        return Exception(Translate("Messages", "Neznámá chyba"));
     }
 }
 
@@ -44,7 +46,7 @@ int StrToInt(std::string_view text)
     int value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-        throw EConvertError("'" + std::string(text) + "' není platné celé číslo");
+        throw EConvertError(Arg(Translate("Messages", "'%1' není platné celé číslo"), text));
     return value;
 }
 

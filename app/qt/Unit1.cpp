@@ -8,6 +8,7 @@
 #include "Forms.h"
 #include "MemoLines.h"
 #include "SysUtils.h"
+#include "Translate.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Workbench.h"
@@ -61,7 +62,7 @@ TForm1::TForm1(QWidget* parent)
 
     // The colour box starts with a text that is none of its items.
     ui.sColor->setCurrentIndex(-1);
-    ui.sColor->setEditText(QStringLiteral("Barva"));
+    ui.sColor->setEditText(text(vcl::Translate("TForm1", "Barva")));
     // Its list is as wide as its widest item, wider than the box itself.
     QAbstractItemView* list = ui.sColor->view();
     list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth());

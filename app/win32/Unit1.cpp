@@ -6,8 +6,10 @@
 
 #include "Commands.h"
 #include "EditLines.h"
+#include "Language.h"
 #include "SysUtils.h"
 #include "SysUtilsWindows.h"
+#include "Translate.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Workbench.h"
@@ -154,9 +156,10 @@ TForm1::TForm1()
     // The colour box starts with a text that is none of its items.
     const HWND sColor = Control(ui::idsColor);
     for (const wchar_t* item : ui::sColorItems)
-        ComboBox_AddString(sColor, item);
-    SetWindowTextW(sColor, L"Barva");
-    AddHint(sColor, ui::sColorHint);
+        ComboBox_AddString(sColor, vcl::TranslateText(L"TForm1", item).c_str());
+    SetWindowTextW(sColor, vcl::Utf8ToUtf16(vcl::Translate("TForm1", "Barva")).c_str());
+    colourHint = vcl::TranslateText(L"TForm1", ui::sColorHint);
+    AddHint(sColor, colourHint.c_str());
 
     SetTimer(Handle(), Timer1, 100, nullptr);
     napln(0);
@@ -338,7 +341,7 @@ void TForm1::new_color(vcl::TSender)
     const HWND sColor = Control(ui::idsColor);
     const std::wstring text = windowText(sColor);
     int ItemIndex = ComboBox_FindStringExact(sColor, -1, text.c_str());
-    if (ItemIndex >= 0 && text != ui::sColorItems[ItemIndex])
+    if (ItemIndex >= 0 && text != vcl::TranslateText(L"TForm1", ui::sColorItems[ItemIndex]))
         ItemIndex = -1; // CB_FINDSTRINGEXACT ignores case
     if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(workbench::itemColors)))
         return;

@@ -4,6 +4,8 @@
 
 #include "CommandLine.h"
 
+#include "Translate.h"
+
 #include <QCommandLineParser>
 #include <QStringList>
 
@@ -21,6 +23,12 @@ namespace {
         = { "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry", "qwindowtitle",
               "title", "qwindowicon", "icon", "session", "style", "stylesheet", "display", "name", "qmljsdebugger" };
     constexpr const char* qtFlags[] = { "reverse", "widgetcount", "nograb", "dograb", "sync", "testability" };
+
+    // A message in the interface's language.
+    QString message(const std::string& text)
+    {
+        return QString::fromStdString(text);
+    }
 
     void print(std::FILE* stream, const QString& text)
     {
@@ -43,11 +51,11 @@ namespace {
             if (!argument.startsWith(u'-'))
                 continue;
             if (unknown.contains(bareName(argument)))
-                return QStringLiteral("neznámá volba „%1“").arg(argument.section(u'=', 0, 0));
+                return message(Translate("Messages", "neznámá volba „%1“")).arg(argument.section(u'=', 0, 0));
             if (unknown.isEmpty() && argument.contains(u'=') && parser.optionNames().contains(bareName(argument)))
-                return QStringLiteral("volba „%1“ nepřijímá hodnotu").arg(argument);
+                return message(Translate("Messages", "volba „%1“ nepřijímá hodnotu")).arg(argument);
         }
-        return QStringLiteral("volbě „%1“ chybí hodnota").arg(arguments.last());
+        return message(Translate("Messages", "volbě „%1“ chybí hodnota")).arg(arguments.last());
     }
 
 } // namespace
@@ -61,29 +69,33 @@ void ReadCommandLine(int argc, char** argv)
     QCommandLineParser parser;
     // -platform is one option, as Qt reads it, not the letters p, l, a...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(
-        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("vypíše tuto nápovědu a skončí"));
-    const QCommandLineOption version(
-        { QStringLiteral("v"), QStringLiteral("version") }, QStringLiteral("vypíše verzi programu a skončí"));
+    const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
+        message(Translate("Messages", "vypíše tuto nápovědu a skončí")));
+    const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
+        message(Translate("Messages", "vypíše verzi programu a skončí")));
     parser.addOption(help);
     parser.addOption(version);
     for (const char* name : qtOptionsWithValue)
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("hodnota")));
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(name), QString(), message(Translate("Messages", "hodnota"))));
     for (const char* name : qtFlags)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
     if (!parser.parse(arguments)) {
-        print(stderr, QStringLiteral("kvadrel: %1; volby vypíše kvadrel --help\n").arg(problem(parser, arguments)));
+        print(stderr,
+            message(Translate("Messages", "kvadrel: %1; volby vypíše kvadrel --help\n"))
+                .arg(problem(parser, arguments)));
         std::exit(EXIT_FAILURE);
     }
     if (parser.isSet(help)) {
         print(stdout,
-            QStringLiteral("Použití: kvadrel [volby]\n"
-                           "Otevře okno Kvadrelu: pokusy s deseti celými čísly od 0 do 999.\n\n"
-                           "Volby:\n"
-                           "  -h, --help     %1\n"
-                           "  -v, --version  %2\n\n"
-                           "Přijímá také volby knihovny Qt, např. -platform wayland nebo -style fusion.\n")
+            message(Translate("Messages",
+                        "Použití: kvadrel [volby]\n"
+                        "Otevře okno Kvadrelu: pokusy s deseti celými čísly od 0 do 999.\n\n"
+                        "Volby:\n"
+                        "  -h, --help     %1\n"
+                        "  -v, --version  %2\n\n"
+                        "Přijímá také volby knihovny Qt, např. -platform wayland nebo -style fusion.\n"))
                 .arg(help.description(), version.description()));
         std::exit(EXIT_SUCCESS);
     }

@@ -4,7 +4,9 @@
 
 #include "Forms.h"
 
+#include "Language.h"
 #include "SysUtils.h"
+#include "Translate.h"
 
 #include <QDesktopServices>
 #include <QFont>
@@ -12,6 +14,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPalette>
+#include <QTranslator>
 #include <QUrl>
 #include <QWindow>
 
@@ -140,9 +143,12 @@ namespace {
         if (type == QtFatalMsg) {
             const QString reason = startupFailure(message);
             const QString line = noDisplay(reason)
-                ? QStringLiteral("kvadrel: nelze se připojit k displeji; spusťte Kvadrel v grafickém sezení "
-                                 "(DISPLAY nebo WAYLAND_DISPLAY)\n")
-                : QStringLiteral("kvadrel: nelze spustit grafické rozhraní, knihovna Qt hlásí: %1\n").arg(reason);
+                ? QString::fromStdString(Translate("Messages",
+                    "kvadrel: nelze se připojit k displeji; spusťte Kvadrel v grafickém sezení "
+                    "(DISPLAY nebo WAYLAND_DISPLAY)\n"))
+                : QString::fromStdString(
+                    Translate("Messages", "kvadrel: nelze spustit grafické rozhraní, knihovna Qt hlásí: %1\n"))
+                      .arg(reason);
             std::fputs(line.toUtf8().constData(), stderr);
             std::fflush(stderr);
             std::_Exit(1);
@@ -172,6 +178,8 @@ TApplication::TApplication(int& argc, char** argv)
         qt_message_output(held.type, context, held.text);
     }
     Application = this;
+    if (QTranslator* language = LoadedLanguage())
+        installTranslator(language);
 }
 
 TApplication::~TApplication()
