@@ -8,6 +8,7 @@
 
     catalogue.py pot SOURCE_DIR > po/kvadrel.pot
     catalogue.py ts po/LANG.po OUTPUT.ts    (Qt's lrelease makes the .qm of it)
+    catalogue.py merge TEMPLATE OUTPUT PO_DIR   (the desktop entry, the metainfo)
 
 Every text a person sees is written in Czech, the source language: in the
 .ui files and, in the code, as the second argument of Translate("Context",
@@ -29,6 +30,13 @@ import xml.etree.ElementTree as ET
 UI_PROPERTIES = ("windowTitle", "text", "title", "toolTip", "accessibleName", "plainText")
 UI_FILES = ("Unit1.ui", "Unit2.ui", "Unit3.ui")
 CODE_DIRS = ("workbench", "vcl", "app")
+
+# The packaging's templates, written in Czech: the desktop entry's keys that
+# a desktop shows, and the metainfo's elements that a software centre shows
+# (one a line).
+MERGED = {"packaging/kvadrel.desktop.in": "Desktop", "packaging/kvadrel.metainfo.xml.in": "Metainfo"}
+DESKTOP_KEY = re.compile(r"^(GenericName|Comment|Keywords)=(.*)$")
+METAINFO_ELEMENT = re.compile(r"^(\s*)<(summary|p|li|caption|developer_name)>(.*)</\2>$")
 
 # A call with a context and one or more adjacent string literals.
 CALL = re.compile(r'\b(?:Translate|translate)\(\s*"(\w+)",\s*((?:(?:u8)?"(?:[^"\\]|\\.)*"\s*)+)\)')
@@ -84,11 +92,61 @@ def code_messages(source_dir):
     return found
 
 
+def in_program(message):
+    """Whether the program shows the text (not the packaging alone)."""
+    return message.context not in MERGED.values()
+
+
+def merged_messages(source_dir):
+    found = []
+    for path, context in MERGED.items():
+        with open(os.path.join(source_dir, path), encoding="utf-8") as f:
+            for line in f:
+                line = line.rstrip("\n")
+                text = DESKTOP_KEY.match(line) if context == "Desktop" else METAINFO_ELEMENT.match(line)
+                if text:
+                    found.append(Message(context, text.groups()[-1], path))
+    return found
+
+
+def merge(template_path, po_dir):
+    """The template with each text in English, the text for every language
+    without a catalogue of its own (as the program chooses), then in Czech
+    and in each language of the catalogues."""
+    catalogues = {language: {m.key: m.msgstr for m in read_po(os.path.join(po_dir, language + ".po"))}
+                  for language in languages(po_dir)}
+    context = MERGED["packaging/" + os.path.basename(template_path)]
+    out = []
+    with open(template_path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if context == "Desktop":
+                found = DESKTOP_KEY.match(line)
+                if not found:
+                    out.append(line)
+                    continue
+                key, text = found.groups()
+                out.append("%s=%s" % (key, catalogues["en"][context, text]))
+                out.append("%s[cs]=%s" % (key, text))
+                out += ["%s[%s]=%s" % (key, lang, c[context, text]) for lang, c in catalogues.items() if lang != "en"]
+            else:
+                found = METAINFO_ELEMENT.match(line)
+                if not found:
+                    out.append(line)
+                    continue
+                indent, element, text = found.groups()
+                out.append("%s<%s>%s</%s>" % (indent, element, catalogues["en"][context, text], element))
+                out.append('%s<%s xml:lang="cs">%s</%s>' % (indent, element, text, element))
+                out += ['%s<%s xml:lang="%s">%s</%s>' % (indent, element, lang, c[context, text], element)
+                        for lang, c in catalogues.items() if lang != "en"]
+    return "\n".join(out) + "\n"
+
+
 def template(source_dir):
     """Every message once, in the order first met: the windows, then the code."""
     seen, messages = {}, []
     everything = [m for ui in UI_FILES for m in ui_messages(os.path.join(source_dir, "resources", ui))]
-    everything += code_messages(source_dir)
+    everything += code_messages(source_dir) + merged_messages(source_dir)
     for message in everything:
         if message.key in seen:
             seen[message.key].where += " " + message.where
@@ -175,7 +233,7 @@ def write_ts(po_path, out):
     root = ET.Element("TS", version="2.1", language=language, sourcelanguage="cs")
     contexts = {}
     for m in read_po(po_path):
-        if m.msgstr:
+        if m.msgstr and in_program(m):
             context = contexts.get(m.context)
             if context is None:
                 context = contexts[m.context] = ET.SubElement(root, "context")
@@ -194,5 +252,8 @@ if __name__ == "__main__":
     elif len(sys.argv) == 4 and sys.argv[1] == "ts":
         with open(sys.argv[3], "w", encoding="utf-8") as ts:
             write_ts(sys.argv[2], ts)
+    elif len(sys.argv) == 5 and sys.argv[1] == "merge":
+        with open(sys.argv[3], "w", encoding="utf-8") as merged:
+            merged.write(merge(sys.argv[2], sys.argv[4]))
     else:
-        raise SystemExit("usage: catalogue.py pot SOURCE_DIR | ts LANG.po OUTPUT.ts")
+        raise SystemExit("usage: catalogue.py pot SOURCE_DIR | ts LANG.po OUTPUT.ts | merge TEMPLATE OUTPUT PO_DIR")

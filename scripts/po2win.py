@@ -42,7 +42,7 @@ def generate(po_paths):
     for path in po_paths:
         language = os.path.splitext(os.path.basename(path))[0]
         entries = ["{ %s, %s, %s }" % (narrow(m.context), narrow(m.msgid), narrow(m.msgstr))
-                   for m in catalogue.read_po(path) if m.msgstr]
+                   for m in catalogue.read_po(path) if m.msgstr and catalogue.in_program(m)]
         body.append("inline constexpr TMessage %s[] = {\n    %s,\n};" % (language, ",\n    ".join(entries)))
         languages.append('{ "%s", %s }' % (language, language))
     return "\n".join([
