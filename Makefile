@@ -6,8 +6,10 @@
 # make lint  installs what is missing and runs the quick checks before the
 #            tests: clang-format, clang-tidy, shellcheck, pyflakes (scripts/lint)
 # make test  installs what is missing, builds and runs every test: Linux,
-#            sanitizer, then the Windows builds under Wine (32-bit: skipped
-#            where no 32-bit Wine runs)
+#            sanitizer, the fuzz targets for 30 s each, then the Windows
+#            builds under Wine (32-bit: skipped where no 32-bit Wine runs)
+# make fuzz  runs each fuzz target (tests/fuzz/) for FUZZ_SECONDS (600
+#            unless given), keeping the inputs it finds in build-fuzz/corpus/
 # make package       builds the release and the Debian package kvadrel_VERSION_ARCH.deb
 # make screenshots   draws the pictures in docs/screenshots/ on a private Xvfb,
 #                    the browser's in headless Chromium
@@ -25,8 +27,8 @@
 #            more), then the Windows build under Wine against a bare Win32
 #            window (about 2 minutes; `make bench-windows` runs this part alone),
 #            then the browser build against two bare pages in headless
-#            Chromium (about 4 minutes; `make bench-web`)
-.PHONY: all deps configure build sanitize run lint test clean package screenshots bench bench-windows bench-web windows web run-web
+#            Chromium, with Lighthouse (about 12 minutes; `make bench-web`)
+.PHONY: all deps configure build sanitize fuzz-build fuzz run lint test clean package screenshots bench bench-windows bench-web windows web run-web
 
 all: build
 
@@ -53,9 +55,22 @@ sanitize: deps
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize -j $$(nproc)
 
-test: build sanitize
+# The libFuzzer targets over the core's text entry points, built with clang,
+# AddressSanitizer and UBSan (build-fuzz/); each says how many inputs it ran.
+fuzz-build: deps
+	@CXX=clang++-14 cmake -S tests/fuzz -B build-fuzz -DKVADREL_WERROR=$${KVADREL_WERROR:-OFF} >/dev/null
+	@cmake --build build-fuzz -j 2
+
+FUZZ_SECONDS ?= 600
+fuzz: fuzz-build
+	@for name in StrToInt Lists Average Clock; do \
+	    /usr/bin/python3 tests/fuzz/run-fuzzer build-fuzz/fuzz_$$name tests/fuzz/corpus/$$name $(FUZZ_SECONDS) \
+	        --corpus build-fuzz/corpus/$$name || exit 1; done
+
+test: build sanitize fuzz-build
 	ctest --preset default
 	ctest --preset sanitize
+	ctest --test-dir build-fuzz --verbose
 	@$(MAKE) --no-print-directory windows
 	ctest --preset windows-x64
 	@tests/win32/wine-run x86 build-windows-x86/wine-template --check | sed 's/^SKIPPED:/32-bit Windows tests skipped:/'
@@ -113,7 +128,7 @@ bench:
 # The browser part: the page against a bare hand-written one (bench/web/),
 # and against the same page with its numbers drawn by a tiny WebAssembly
 # module (bench/web-wasm/, the floor of any WebAssembly page), in headless
-# Chromium (about 4 minutes).
+# Chromium, and Lighthouse on it and the bare page (about 12 minutes).
 bench-web: web
 	@mkdir -p build-bench-web
 	@cp bench/web/bare.css build-bench-web/
@@ -132,4 +147,4 @@ bench-windows: windows
 
 clean:
 	rm -rf build build-release build-sanitize build-bench build-windows-x64 build-windows-x86 \
-	    build-bench-windows-x64 build-web build-bench-web
+	    build-bench-windows-x64 build-web build-bench-web build-fuzz

@@ -10,13 +10,17 @@
 // page with its numbers drawn by a tiny WebAssembly module: what fetching,
 // compiling and starting any module adds, the floor of a WebAssembly page.
 // - load to the ten numbers painted: 20 loads each, alternating, each in a
-//   fresh browser context (a first visit);
+//   fresh browser context (a first visit); for Kvadrel also the program
+//   running and the answer to a first command given as early as the page
+//   takes one;
 // - idle CPU of the tab while the clock ticks: the renderer's main-thread
 //   busy time (Chromium's TaskDuration) over 30 s, after 3 s to settle;
 // - bytes over the wire for a first visit, gzip-compressed: every file the
 //   page fetches, and every file the service worker caches besides.
+// - Lighthouse (npm, pinned) on Kvadrel's and the bare page, mobile and
+//   desktop, every category, 3 runs each in turn.
 // Writes the "In a browser" section of docs/benchmarks.md.
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -29,6 +33,7 @@ const site = process.argv[2];
 const outIndex = process.argv.indexOf('--output');
 const output = outIndex > 0 ? process.argv[outIndex + 1] : path.join(root, 'docs', 'benchmarks.md');
 const LOADS = 20;
+const LIGHTHOUSE_RUNS = 3;
 const IDLE_SECONDS = 30;
 const HEADING = '## In a browser (headless Chromium)';
 
@@ -45,27 +50,69 @@ async function serve(directory) {
     return { url: `http://127.0.0.1:${port}/`, stop: () => server.kill() };
 }
 
-// When the page has its numbers and the frame after has been drawn.
-function notePainted() {
-    new MutationObserver((records, observer) => {
-        if (document.documentElement.hasAttribute('data-running')) {
-            observer.disconnect();
-            requestAnimationFrame(() => requestAnimationFrame(() => {
-                window.kvadrelPainted = performance.now();
-            }));
+// Marks in the page, each the frame after the thing stood on the screen:
+// the ten numbers in the input list, the program running, and the answer to
+// a first command (Ctrl+Ins, given as the page takes commands: when its
+// scripts have run, at DOMContentLoaded).
+function noteStart() {
+    const tenNumbers = (selector) => {
+        const list = document.querySelector(selector);
+        return !!list && /^\d+(\n\d+){9}$/.test(list.value);
+    };
+    const marks = window.kvadrelMarks = {};
+    const seen = {};
+    const watch = {
+        painted: () => tenNumbers('#TForm1-mInp, #inp'),
+        running: () => document.documentElement.hasAttribute('data-running'),
+        answered: () => tenNumbers('#TForm1-mOut'),
+    };
+    const frame = () => {
+        for (const [name, test] of Object.entries(watch)) {
+            if (seen[name] && marks[name] === undefined)
+                marks[name] = performance.now();
+            else if (!seen[name] && test())
+                seen[name] = true;
         }
-    }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-running'] });
+        requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+    document.addEventListener('DOMContentLoaded', () => {
+        if (document.getElementById('TForm1-mOut'))
+            (document.activeElement || document.body).dispatchEvent(
+                new KeyboardEvent('keydown', { key: 'Insert', code: 'Insert', ctrlKey: true, bubbles: true }));
+    });
 }
 
 async function loadTime(browser, url) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
-    await page.evaluateOnNewDocument(notePainted);
+    await page.evaluateOnNewDocument(noteStart);
     await page.goto(url);
-    await page.waitForFunction(() => window.kvadrelPainted !== undefined, { timeout: 15000 });
-    const ms = await page.evaluate(() => window.kvadrelPainted);
+    await page.waitForFunction(() => window.kvadrelMarks.painted !== undefined && window.kvadrelMarks.running !== undefined
+        && (window.kvadrelMarks.answered !== undefined || !document.getElementById('TForm1-mOut')), { timeout: 15000 });
+    const marks = await page.evaluate(() => window.kvadrelMarks);
     await context.close();
-    return ms;
+    return marks;
+}
+
+// Lighthouse on a page, mobile (its default, with its throttling) or desktop:
+// every category's score, the total blocking time and the longest task.
+function lighthouse(url, desktop) {
+    const report = path.join(os.tmpdir(), `kvadrel-lighthouse-${process.pid}.json`);
+    execFileSync(path.join(root, 'node_modules', '.bin', 'lighthouse'), [url, '--quiet', '--output=json',
+        '--output-path=' + report, '--chrome-flags=--headless=new --no-sandbox --disable-gpu',
+        ...(desktop ? ['--preset=desktop'] : [])], { env: { ...process.env, CHROME_PATH: '/usr/bin/chromium' } });
+    const result = JSON.parse(fs.readFileSync(report, 'utf8'));
+    fs.rmSync(report);
+    const tasks = result.audits['long-tasks']?.details?.items || [];
+    return {
+        ...Object.fromEntries(Object.entries(result.categories).map(([key, c]) => [key, c.score])),
+        tbt: result.audits['total-blocking-time'].numericValue,
+        longest: Math.max(0, ...tasks.map((t) => t.duration)),
+        lost: Object.values(result.categories).flatMap((c) => c.auditRefs)
+            .filter((ref) => ref.weight > 0 && result.audits[ref.id].score !== null && result.audits[ref.id].score < 1)
+            .map((ref) => ref.id),
+    };
 }
 
 async function idleCpu(browser, url) {
@@ -97,9 +144,9 @@ async function firstVisitBytes(browser, url, directory) {
     await context.close();
     const worker = path.join(directory, 'sw.js');
     if (fs.existsSync(worker)) {
-        const files = /const FILES = \[(.*)\];/.exec(fs.readFileSync(worker, 'utf8'))[1];
-        for (const name of files.split(','))
-            fetched.add(name.trim().replace(/^'\.\/|'$/g, '') || 'index.html');
+        const files = /const FILES = \{(.*)\};/.exec(fs.readFileSync(worker, 'utf8'))[1];
+        for (const [, name] of files.matchAll(/'\.\/([^']*)':/g))
+            fetched.add(name || 'index.html');
     }
     let bytes = 0;
     for (const name of fetched) {
@@ -149,16 +196,41 @@ async function main() {
             for (const [key, page] of Object.entries(pages))
                 loads[key].push(await loadTime(browser, page.url));
         }
-        const load = Object.fromEntries(Object.entries(loads).map(([key, values]) => [key, median(values)]));
+        const mark = (key, name) => median(loads[key].map((m) => m[name]));
+        const load = Object.fromEntries(Object.keys(pages).map((key) => [key, mark(key, 'painted')]));
+        const running = mark('kvadrel', 'running');
+        const answered = mark('kvadrel', 'answered');
         console.log(`load to the numbers painted, median of ${LOADS}: Kvadrel ${load.kvadrel.toFixed(1)} ms, bare ${load.bare.toFixed(1)} ms` +
-            (floor ? `, bare with WebAssembly ${load.floor.toFixed(1)} ms` : ''));
+            (floor ? `, bare with WebAssembly ${load.floor.toFixed(1)} ms` : '') +
+            `; Kvadrel running ${running.toFixed(1)} ms, its first command answered ${answered.toFixed(1)} ms`);
         const cpu = { kvadrel: await idleCpu(browser, kvadrel.url), bare: await idleCpu(browser, bare.url) };
         console.log(`idle CPU: Kvadrel ${(cpu.kvadrel * 100).toFixed(3)} %, bare ${(cpu.bare * 100).toFixed(3)} %`);
         const wire = { kvadrel: await firstVisitBytes(browser, kvadrel.url, site), bare: await firstVisitBytes(browser, bare.url, path.join(root, 'bench', 'web')) };
         console.log(`first visit, gzip: Kvadrel ${wire.kvadrel.bytes} B (${wire.kvadrel.files.join(' ')}), bare ${wire.bare.bytes} B`);
 
+        // Lighthouse, each page and form factor in turn, the median of each figure
+        const audits = {};
+        for (let i = 0; i < LIGHTHOUSE_RUNS; ++i) {
+            for (const desktop of [false, true]) {
+                for (const [key, served] of [['kvadrel', kvadrel], ['bare', bare]]) {
+                    const name = `${key} ${desktop ? 'desktop' : 'mobile'}`;
+                    (audits[name] ||= []).push(lighthouse(served.url, desktop));
+                }
+            }
+        }
+        const audit = Object.fromEntries(Object.entries(audits).map(([name, runs]) => [name,
+            { ...Object.fromEntries(Object.keys(runs[0]).filter((k) => k !== 'lost').map((k) => [k, median(runs.map((r) => r[k]))])),
+                lost: [...new Set(runs.flatMap((r) => r.lost))] }]));
+        for (const [name, a] of Object.entries(audit))
+            console.log(`Lighthouse ${name}: ${JSON.stringify(a)}`);
+
         const ratio = (a, b) => (a / b).toFixed(2);
         const verdict = (ok) => ok ? 'met' : '**not met**';
+        const columns = ['kvadrel mobile', 'bare mobile', 'kvadrel desktop', 'bare desktop'];
+        const row = (label, value, goal) => `| ${label} | ${columns.map((c) => value(audit[c])).join(' | ')} | ${goal} |`;
+        const score = (key) => (a) => a[key] === undefined ? '' : a[key].toFixed(2);
+        const goalOf = (key, mobile, desktop) => `${mobile} mobile, ${desktop} desktop: ` +
+            verdict(audit['kvadrel mobile'][key] >= mobile && audit['kvadrel desktop'][key] >= desktop);
         writeSection([
             HEADING,
             '',
@@ -168,7 +240,7 @@ async function main() {
             '',
             '| figure | Kvadrel | bare page | ratio | budget |',
             '|---|---|---|---|---|',
-            `| load to the ten numbers painted, median of ${LOADS} first visits | ${load.kvadrel.toFixed(1)} ms | ${load.bare.toFixed(1)} ms | ${ratio(load.kvadrel, load.bare)} | at most 1.25: ${verdict(load.kvadrel <= 1.25 * load.bare)} |`,
+            `| load to the ten numbers painted, median of ${LOADS} first visits | ${load.kvadrel.toFixed(1)} ms | ${load.bare.toFixed(1)} ms | ${ratio(load.kvadrel, load.bare)} | at most 1.05: ${verdict(load.kvadrel <= 1.05 * load.bare)} |`,
             `| idle CPU of the tab while the clock ticks (main thread, ${IDLE_SECONDS} s) | ${(cpu.kvadrel * 100).toFixed(3)} % | ${(cpu.bare * 100).toFixed(3)} % | ${ratio(cpu.kvadrel, cpu.bare)} | at most 1.05: ${verdict(cpu.kvadrel <= 1.05 * cpu.bare)} |`,
             `| bytes over the wire for a first visit, gzip-compressed | ${(wire.kvadrel.bytes / 1024).toFixed(1)} KiB | ${(wire.bare.bytes / 1024).toFixed(1)} KiB | | at most 150 KiB: ${verdict(wire.kvadrel.bytes <= 150 * 1024)} |`,
             '',
@@ -176,13 +248,31 @@ async function main() {
                 `The same bare page with its ten numbers drawn by a WebAssembly module of a few hundred bytes under ` +
                 `emscripten's plain runtime (\`bench/web-wasm/\`, built into \`build-bench-web/\`), loaded in turn with ` +
                 `the two above: ${load.floor.toFixed(1)} ms to its numbers painted, ${ratio(load.floor, load.bare)} times ` +
-                `the bare page's. That is the floor of any page whose numbers come from WebAssembly; Kvadrel takes ` +
-                `${ratio(load.kvadrel, load.floor)} times it.`,
+                `the bare page's: the start of any page whose numbers come from WebAssembly. Kvadrel's page shows the ` +
+                `numbers the build drew before its program runs; the program runs at ${running.toFixed(1)} ms ` +
+                `(${ratio(running, load.floor)} times the floor's start), and a first command (Ctrl+Ins, given when the ` +
+                `page's scripts have run) is answered at ${answered.toFixed(1)} ms: ${ratio(answered, load.floor)} times ` +
+                `the floor's start, at most 1.25: ${verdict(answered <= 1.25 * load.floor)}.`,
                 '',
             ] : []),
-            `Load is from the start of navigation to the second animation frame after the numbers stand in the list. ` +
-            `The bytes count every file a first visit fetches, each compressed as a server would send it (gzip, level 6): ` +
-            `${wire.kvadrel.files.join(', ')}.`,
+            `Load is from the start of navigation to the animation frame after the numbers stand in the list (the same ` +
+            `for the program running and the command's answer in the output list). The bytes count every file a first ` +
+            `visit fetches, each compressed as a server would send it (gzip, level 6): ${wire.kvadrel.files.join(', ')}.`,
+            '',
+            `Lighthouse ${JSON.parse(fs.readFileSync(path.join(root, 'node_modules', 'lighthouse', 'package.json'), 'utf8')).version} ` +
+            `(npm, pinned), on each page served as above, mobile (its default: a phone's screen, 4 times slower processor, ` +
+            `slow 4G) and desktop (\`--preset=desktop\`), each in turn, median of ${LIGHTHOUSE_RUNS} runs:`,
+            '',
+            '| Lighthouse | Kvadrel, mobile | bare page, mobile | Kvadrel, desktop | bare page, desktop | goal |',
+            '|---|---|---|---|---|---|',
+            row('performance', score('performance'), goalOf('performance', 0.95, 1)),
+            row('accessibility', score('accessibility'), goalOf('accessibility', 1, 1)),
+            row('best practices', score('best-practices'), goalOf('best-practices', 1, 1)),
+            row('SEO', score('seo'), goalOf('seo', 1, 1)),
+            row('total blocking time', (a) => `${Math.round(a.tbt)} ms`, ''),
+            row('longest main-thread task', (a) => `${Math.round(a.longest)} ms`,
+                `at most 50 ms on mobile: ${verdict(audit['kvadrel mobile'].longest <= 50)}`),
+            row('audits short of full marks', (a) => a.lost.join(', ') || 'none', ''),
             '',
         ].join('\n'));
         console.log(`bench: wrote the browser section of ${path.relative(root, output)}`);

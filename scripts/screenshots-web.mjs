@@ -5,7 +5,10 @@
 // Draws the pictures of the browser build in headless Chromium:
 //     node scripts/screenshots-web.mjs SITE OUTDIR
 // web-main.png, web-maximum.png, web-help.png, web-dark.png (the page under
-// a dark colour scheme, green numbers) and web-phone.png (360 CSS pixels wide).
+// a dark colour scheme, green numbers) and three phones, touch screens of
+// 360 x 740, 390 x 844 and 740 x 360 CSS pixels: web-phone.png (with its
+// numbers in order), web-phone-390.png,
+// web-phone-landscape.png.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -31,9 +34,9 @@ const browser = await puppeteer.launch({ browser: 'chrome', executablePath: '/us
         '--accept-lang=cs-CZ', '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1', '--hide-scrollbars'] });
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-async function open(width, height, scheme) {
+async function open(width, height, scheme, phone = false) {
     const page = await browser.newPage();
-    await page.setViewport({ width, height });
+    await page.setViewport({ width, height, isMobile: phone, hasTouch: phone });
     if (scheme)
         await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
     await page.goto(url);
@@ -63,9 +66,16 @@ try {
     await page.screenshot({ path: path.join(outdir, 'web-dark.png') });
     await page.close();
 
-    page = await open(360, 640);
+    page = await open(360, 740, null, true);
+    await page.tap('#TForm1-Button2');
+    await sleep(200);
     await page.screenshot({ path: path.join(outdir, 'web-phone.png') });
     await page.close();
+    for (const [width, height, name] of [[390, 844, 'web-phone-390.png'], [740, 360, 'web-phone-landscape.png']]) {
+        page = await open(width, height, null, true);
+        await page.screenshot({ path: path.join(outdir, name) });
+        await page.close();
+    }
 } finally {
     await browser.close();
     server.kill();

@@ -6,16 +6,19 @@
 
 """Writes the page of the browser build from the three Qt Designer .ui files.
 
-    ui2web.py STYLE.css OUTDIR Unit1.ui Unit2.ui Unit3.ui
+    ui2web.py [--start LISTS.json] STYLE.css OUTDIR Unit1.ui Unit2.ui Unit3.ui
 
 OUTDIR gets index.html (the windows' markup: the page shows them before
-the program is loaded) and kvadrel.css (STYLE.css followed by each
+the program is loaded, with the lists' texts at start from LISTS.json,
+which the core writes at build time, and the clock blank, for it shows no
+time until the program runs) and kvadrel.css (STYLE.css followed by each
 control's place and font). Layout, captions, fonts, tab order, mnemonics,
 the menu with its shortcuts, the help text, the colour box's items and its
 hint all come from the .ui files. One design pixel is one CSS pixel.
 Every element of a window has the id FORM-NAME. Standard library only.
 """
 import html
+import json
 import os
 import sys
 import xml.etree.ElementTree as ET
@@ -38,6 +41,19 @@ FAMILIES = {
 POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
           "img-src 'self'; font-src 'self'; connect-src 'self'; manifest-src 'self'; "
           "worker-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'")
+
+# The page's own texts, beside the windows': the end, a program that could
+# not load, a new version ready. Czech, as the windows are.
+TEXTS = {
+    "description": "Kvadrel: deset čísel, jejich řazení, průměr a maximum. Běží v prohlížeči i bez připojení.",
+    "ended": "Kvadrel skončil.",
+    "restart": "Spustit znovu",
+    "failed": "Kvadrel se nepodařilo načíst. Zkontrolujte připojení k internetu.",
+    "retry": "Zkusit znovu",
+    "update": "Je připravena nová verze Kvadrelu.",
+    "reload": "Spustit novou verzi",
+}
+
 
 def font_css(font):
     family, points, bold, italic = font
@@ -64,7 +80,8 @@ def attr(value):
 
 
 class Form:
-    def __init__(self, path):
+    def __init__(self, path, start=None):
+        self.start = start or {}  # control name -> its text at start
         self.root = ET.parse(path).getroot()
         self.form = self.root.find("widget")
         self.name = self.form.get("name")
@@ -106,25 +123,34 @@ class Form:
                 default += " autofocus"  # the first tab stop has the focus at start
             return '<button type="button" %s data-mnemonic="%s"%s>%s</button>' % (common, letter, default, markup)
         if cls == "QComboBox":
+            # An editable combo box (the WAI-ARIA combobox pattern): its
+            # button or Alt+Down opens the list, which shows every item
+            # whatever the box holds.
             items = [i.find("property/string").text for i in w.findall("item")]
-            options = "".join('<option value="%s"></option>' % attr(i) for i in items)
+            options = "".join('<li role="option" id="%s-%d">%s</li>' % (self.id(n), k, html.escape(i))
+                              for k, i in enumerate(items))
             tip = text_of(w, "toolTip")
-            return ('<input type="text" %s list="%s-items" aria-label="%s" title="%s" autocomplete="off" '
-                    'spellcheck="false"><datalist id="%s-items">%s</datalist>') % (
-                common, self.id(n), attr(label), attr(tip), self.id(n), options)
+            return ('<input type="text" %s role="combobox" aria-autocomplete="none" aria-expanded="false" '
+                    'aria-controls="%s-items" aria-label="%s" title="%s" autocomplete="off" spellcheck="false">'
+                    '<button type="button" id="%s-open" class="ctl drop" tabindex="-1" aria-label="%s" '
+                    'aria-expanded="false" aria-controls="%s-items"></button>'
+                    '<ul role="listbox" id="%s-items" class="ctl" aria-label="%s" hidden>%s</ul>') % (
+                common, self.id(n), attr(label), attr(tip), self.id(n), attr(label), self.id(n), self.id(n),
+                attr(label), options)
         if cls == "QPlainTextEdit":
             wrap = ' wrap="off"' if text_of(w, "lineWrapMode") == "QPlainTextEdit::NoWrap" else ""
             tabindex = "" if n in [t.text for t in self.root.findall("tabstops/tabstop")] else ' tabindex="-1"'
             # autocomplete off: a browser that restores form fields on reload
             # would hand the lists their old lines.
             return '<textarea %s readonly aria-label="%s" spellcheck="false" autocomplete="off"%s%s>%s</textarea>' % (
-                common, attr(label), wrap, tabindex, html.escape(text_of(w, "plainText")))
+                common, attr(label), wrap, tabindex, html.escape(self.start.get(n, text_of(w, "plainText"))))
         if cls == "QLabel":
             text = html.escape(text_of(w, "text"))
             if label:
                 # A label with a name of its own shows a changing value: the
-                # clock, read by its name, its time as the description.
-                return '<div %s role="timer" aria-label="%s">%s</div>' % (common, attr(label), text)
+                # clock, read by its name, its time as the description. It
+                # stays blank until the program shows the time.
+                return '<div %s role="timer" aria-label="%s"></div>' % (common, attr(label))
             return "<div %s>%s</div>" % (common, text)
         if cls == "QFrame":
             return '<div %s aria-hidden="true"></div>' % common.replace('class="ctl"', 'class="ctl bevel"')
@@ -148,6 +174,12 @@ class Form:
             elif text_of(w, "verticalScrollBarPolicy") == "Qt::ScrollBarAlwaysOff":
                 rule += " overflow: hidden;"
             rules.append("#%s { %s }" % (self.id(w.get("name")), rule))
+            if w.get("class") == "QComboBox":
+                # the drop button inside the box's right edge, the list below it
+                rules.append("#%s-open { left: %dpx; top: %dpx; width: 16px; height: %dpx; }" % (
+                    self.id(w.get("name")), x + cw - 18, y + 2, ch - 4))
+                rules.append("#%s-items { left: %dpx; top: %dpx; min-width: %dpx; }" % (
+                    self.id(w.get("name")), x, y + ch, cw))
         return "\n".join(rules)
 
     def menubar(self):
@@ -185,7 +217,8 @@ class Form:
         client = '<div class="client">\n%s\n</div>' % controls
         if self.main:
             # The main window is the page's main landmark, its title the heading.
-            return '<main id="%s" class="window main" aria-labelledby="%s-title">\n<h1 id="%s-title" class="title">%s</h1>\n%s\n%s\n</main>' % (
+            # Busy until the program runs (page.js clears it).
+            return '<main id="%s" class="window main" aria-labelledby="%s-title" aria-busy="true">\n<h1 id="%s-title" class="title">%s</h1>\n%s\n%s\n</main>' % (
                 self.name, self.name, self.name, html.escape(self.title), self.menubar(), client)
         title = ('<div class="caption"><span id="%s-caption">%s</span>'
                  '<button type="button" class="close" data-name="close" tabindex="-1" aria-label="Zavřít">'
@@ -205,8 +238,10 @@ PAGE = """<!DOCTYPE html>
 <meta charset="utf-8">
 <meta http-equiv="Content-Security-Policy" content="{policy}">
 <meta name="viewport" content="width=device-width, initial-scale=1">
+<meta name="description" content="{description}">
 <meta name="color-scheme" content="light dark">
-<meta name="theme-color" content="#f0f0f0">
+<meta name="theme-color" content="#f0f0f0" media="(prefers-color-scheme: light)">
+<meta name="theme-color" content="#2b2b2b" media="(prefers-color-scheme: dark)">
 <title>{title}</title>
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="icon-192.png">
@@ -217,21 +252,32 @@ PAGE = """<!DOCTYPE html>
 <body>
 <div id="desktop">
 {windows}
-<div id="ended" hidden role="alert">Kvadrel skončil. <a id="ended-restart" href="./">Spustit znovu</a></div>
+<div id="announce" role="status"></div>
+<div id="ended" hidden role="alert">{ended} <a id="ended-restart" href="./">{restart}</a></div>
 </div>
+<div id="notice" role="alert"></div>
+<template id="failed-text">{failed} <button type="button" id="failed-retry">{retry}</button></template>
+<template id="update-text">{update} <button type="button" id="update-reload">{reload}</button></template>
 </body>
 </html>
 """
 
 
 def main():
-    if len(sys.argv) != 6:
-        raise SystemExit("usage: ui2web.py STYLE.css OUTDIR Unit1.ui Unit2.ui Unit3.ui")
-    style, outdir, *uis = sys.argv[1:]
-    forms = [Form(p) for p in uis]
+    args = sys.argv[1:]
+    start = {}
+    if args[:1] == ["--start"]:
+        with open(args[1], encoding="utf-8") as f:
+            start = json.load(f)
+        args = args[2:]
+    if len(args) != 5:
+        raise SystemExit("usage: ui2web.py [--start LISTS.json] STYLE.css OUTDIR Unit1.ui Unit2.ui Unit3.ui")
+    style, outdir, *uis = args
+    forms = [Form(uis[0], start)] + [Form(p) for p in uis[1:]]
     os.makedirs(outdir, exist_ok=True)
     page = PAGE.format(policy=POLICY, title=html.escape(forms[0].title),
-                       windows="\n".join(f.markup() for f in forms))
+                       windows="\n".join(f.markup() for f in forms),
+                       **{k: html.escape(v) for k, v in TEXTS.items()})
     with open(os.path.join(outdir, "index.html"), "w", encoding="utf-8", newline="\n") as out:
         out.write(page)
     with open(style, encoding="utf-8") as f:

@@ -35,18 +35,24 @@ std::string IntToStr(int value)
 
 int StrToInt(std::string_view text)
 {
+    const auto notANumber = [text] { return EConvertError(Arg(Translate("Messages", "'%1' není platné celé číslo"), text)); };
     std::string_view digits = text;
     while (!digits.empty() && digits.front() == ' ')
         digits.remove_prefix(1);
     while (!digits.empty() && digits.back() == ' ')
         digits.remove_suffix(1);
-    if (!digits.empty() && digits.front() == '+')
+    // One sign at most: from_chars reads a '-' but no '+', so a '+' is taken
+    // here, and a '-' after it is a second sign.
+    if (!digits.empty() && digits.front() == '+') {
         digits.remove_prefix(1);
+        if (!digits.empty() && digits.front() == '-')
+            throw notANumber();
+    }
 
     int value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-        throw EConvertError(Arg(Translate("Messages", "'%1' není platné celé číslo"), text));
+        throw notANumber();
     return value;
 }
 
@@ -73,11 +79,17 @@ std::string FloatToStr(long double value)
 
 TDateTime EncodeTime(int Hour, int Min, int Sec)
 {
-    return (Hour * 3600 + Min * 60 + Sec) / 86400.0;
+    // In 64 bits, where no int's hours can overflow.
+    const std::int64_t seconds = std::int64_t { Hour } * 3600 + std::int64_t { Min } * 60 + Sec;
+    return static_cast<double>(seconds) / 86400.0;
 }
 
 void DecodeTime(TDateTime time, int& Hour, int& Min, int& Sec)
 {
+    if (!std::isfinite(time))
+        throw EConvertError(Arg(Translate("Messages", "'%1' není platný čas"), FormatGeneral15(time)));
+    // In [0, 1] for any finite time: exactly 1 only for a negative time just
+    // short of midnight, which the remainder below turns into 0.
     const double fraction = time - std::floor(time);
     const long seconds = std::lround(fraction * 86400.0) % 86400;
     Hour = static_cast<int>(seconds / 3600);

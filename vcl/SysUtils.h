@@ -50,8 +50,8 @@ void GetLocaleFormatSettings();
 
 std::string IntToStr(int value);
 
-// Decimal text, optionally signed, with surrounding blanks allowed.
-// Anything else throws EConvertError naming the text.
+// Decimal text with at most one sign ('+' or '-'), with surrounding blanks
+// allowed. Anything else throws EConvertError naming the text.
 int StrToInt(std::string_view text);
 
 // General format: at most 15 significant digits, no trailing zeros,
@@ -68,13 +68,18 @@ using TDateTime = double;
 // The current local time of day (whole part zero).
 TDateTime Time();
 
-// The time of day `Hour`:`Min`:`Sec` (whole part zero), and back: the time of
-// day of any TDateTime, to the nearest second.
+// The time of day `Hour`:`Min`:`Sec` (whole part zero). Parts beyond their
+// range carry over as in a count of seconds, for any ints: 24:00:00 is 1.0,
+// 0:00:-1 is 23:59:59 of the day before (-1 / 86400).
 TDateTime EncodeTime(int Hour, int Min, int Sec);
+
+// The time of day of any finite TDateTime, to the nearest second; the days
+// count from the floor, so -0.25 is 18:00:00. NaN and the infinities have
+// none: EConvertError.
 void DecodeTime(TDateTime time, int& Hour, int& Min, int& Sec);
 
-// The time of day of `time` in the locale's long time format (strftime's %X,
-// taken from the process's LC_TIME locale).
+// The time of day of `time` (as DecodeTime gives it) in the locale's long
+// time format (strftime's %X, taken from the process's LC_TIME locale).
 std::string TimeToStr(TDateTime time);
 
 // The runtime library's generator: values 0 to 32767, from the same fixed

@@ -29,9 +29,22 @@ EM_JS(int, kvadrelSecondsOfDay, (), {
     return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds();
 });
 
-// The decimal separator, copied to the heap (malloc's) for the caller to free.
-EM_JS(char*, kvadrelDecimalSeparator, (), {
+// The browser's language where Intl takes it, else undefined: Intl's own
+// default. WebKitGTK reports "C" under LANG=C.UTF-8, which every Intl
+// constructor refuses. Every Intl call of the program takes its language
+// from here.
+EM_JS(char*, kvadrelLanguage, (), {
     const language = typeof navigator == "undefined" ? undefined : navigator.language;
+    try {
+        return allocateUTF8(Intl.getCanonicalLocales(language)[0] || "");
+    } catch (error) {
+        return allocateUTF8("");
+    }
+});
+
+// The decimal separator, copied to the heap (malloc's) for the caller to free.
+EM_JS(char*, kvadrelDecimalSeparator, (const char* tag), {
+    const language = UTF8ToString(tag) || undefined;
     const decimal
         = new Intl.NumberFormat(language).formatToParts(1.5).find(function(part) { return part.type == "decimal"; });
     return allocateUTF8(decimal ? decimal.value : ".");
@@ -39,9 +52,9 @@ EM_JS(char*, kvadrelDecimalSeparator, (), {
 
 // The long time format, without a time zone. The format is made once, on
 // the module: the clock asks ten times a second.
-EM_JS(char*, kvadrelFormatTime, (int hour, int minute, int second), {
+EM_JS(char*, kvadrelFormatTime, (const char* tag, int hour, int minute, int second), {
     if (!Module.kvadrelTimeFormat) {
-        const language = typeof navigator == "undefined" ? undefined : navigator.language;
+        const language = UTF8ToString(tag) || undefined;
         Module.kvadrelTimeFormat = new Intl.DateTimeFormat(language, { timeStyle : "medium" });
     }
     return allocateUTF8(Module.kvadrelTimeFormat.format(new Date(2000, 0, 1, hour, minute, second)));
@@ -66,9 +79,20 @@ std::string FormatGeneral15(long double value)
     return std::string(buffer, static_cast<std::size_t>(length));
 }
 
+namespace {
+
+    // Asked once: the language does not change while the page runs.
+    const std::string& language()
+    {
+        static const std::string tag = AdoptUtf8(kvadrelLanguage());
+        return tag;
+    }
+
+} // namespace
+
 void GetLocaleFormatSettings()
 {
-    FormatSettings.DecimalSeparator = AdoptUtf8(kvadrelDecimalSeparator());
+    FormatSettings.DecimalSeparator = AdoptUtf8(kvadrelDecimalSeparator(language().c_str()));
 }
 
 TDateTime Time()
@@ -83,7 +107,7 @@ std::string TimeToStr(TDateTime time)
     int minute = 0;
     int second = 0;
     DecodeTime(time, hour, minute, second);
-    return AdoptUtf8(kvadrelFormatTime(hour, minute, second));
+    return AdoptUtf8(kvadrelFormatTime(language().c_str(), hour, minute, second));
 }
 
 } // namespace vcl

@@ -12,6 +12,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace workbench {
 
@@ -74,6 +75,12 @@ template <typename Form> auto handlerOf(Command command) -> decltype(&Form::Gene
 // The colours of the colour box's items, in item order.
 inline constexpr vcl::TColor itemColors[]
     = { vcl::clBlack, vcl::clMaroon, vcl::clGreen, vcl::clOlive, vcl::clTeal, vcl::clPurple, vcl::clNavy };
+
+// The colour box's item that `text` names, in either case: the item's text
+// ("z - zelená") or its letter alone, as the box's hint gives it
+// ("Z = zelená"); spaces around it do not count. -1 where it names none.
+// Texts are UTF-8.
+int NamedItem(std::string_view text, const std::vector<std::string>& items);
 
 // The help text as shown: the description's first %1 replaced by the web
 // page's address, the rest as it is.

@@ -11,6 +11,8 @@
 // user, but an accessibility client can still edit it.
 #include "Workbench.h"
 
+#include "Commands.h"
+
 #include "SysUtils.h"
 #include "Translate.h"
 
@@ -148,11 +150,16 @@ void go_down(TStrings& inp, TStrings& out)
 void Prumer(TStrings& out)
 {
     clear(out);
+    out.Put(0, Average());
+}
+
+std::string Average()
+{
     double sum = 0;
     for (std::int16_t i = 0; i < 10; ++i)
         sum += cisla[i];
     const long double average = 0.1L * sum;
-    out.Put(0, vcl::FloatToStr(average));
+    return vcl::FloatToStr(average);
 }
 
 std::string Max(TStrings& out)
@@ -166,6 +173,49 @@ std::string Max(TStrings& out)
     std::string text = IntToStr(maximum); // not const: returned by moving
     out.Put(0, text);
     return text;
+}
+
+namespace {
+
+    // The text's characters, lower case, its spaces at either end dropped.
+    // Folds the letters of Latin-1 and Latin Extended-A (Czech among them):
+    // the item texts have no others.
+    std::u32string folded(std::string_view text)
+    {
+        std::u32string out;
+        for (std::size_t i = 0; i < text.size();) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+            char32_t c = length == 1 ? byte : byte & (0x7F >> length);
+            for (int k = 1; k < length && i + k < text.size(); ++k)
+                c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+            i += length;
+            if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+                c += 0x20;
+            else if (c >= 0x100 && c <= 0x17E && c != 0x130 && c != 0x138 && c != 0x149 && c != 0x178) {
+                // upper case even below İ and between Ŋ and Ÿ, odd elsewhere
+                const bool evenUpper = c < 0x138 || (c > 0x149 && c < 0x178);
+                if ((c % 2 == 0) == evenUpper)
+                    c += 1;
+            }
+            out += c;
+        }
+        const auto first = out.find_first_not_of(U" \t");
+        return first == std::u32string::npos ? std::u32string()
+                                             : out.substr(first, out.find_last_not_of(U" \t") - first + 1);
+    }
+
+} // namespace
+
+int NamedItem(std::string_view text, const std::vector<std::string>& items)
+{
+    const std::u32string named = folded(text);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::u32string item = folded(items[i]);
+        if (named == item || (named.size() == 1 && !item.empty() && item.front() == named.front()))
+            return static_cast<int>(i);
+    }
+    return -1;
 }
 
 } // namespace workbench

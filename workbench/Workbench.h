@@ -71,6 +71,9 @@ void go_down(TStrings& inp, TStrings& out);
 // other lines blank.
 void Prumer(TStrings& out);
 
+// The average of the current numbers as Prumer writes it.
+std::string Average();
+
 // The maximum of the current numbers in line 0 of the output list, the other
 // lines blank; also returns its text, for the Maximum window.
 std::string Max(TStrings& out);

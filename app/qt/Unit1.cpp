@@ -4,9 +4,11 @@
 
 #include "Unit1.h"
 
+#include "Accessible.h"
 #include "Commands.h"
 #include "Forms.h"
 #include "MemoLines.h"
+#include "Spoken.h"
 #include "SysUtils.h"
 #include "Translate.h"
 #include "Unit2.h"
@@ -17,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QTimer>
 
 TForm1* Form1 = nullptr;
@@ -47,22 +50,34 @@ TForm1::TForm1(QWidget* parent)
     QFont clockFont = ui.lTime->font();
     clockFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.25);
     ui.lTime->setFont(clockFont);
-    for (QLabel* label : { ui.Label3, ui.Label2, ui.lTime })
-        label->raise(); // above the bevels that frame the strip
+    makeStatusStrip();
 
+    // Each command's result is said once it has run.
     for (const auto& [name, command] : workbench::commands) {
         QObject* control = findChild<QObject*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         const Handler handler = workbench::handlerOf<TForm1>(command);
+        const auto run = [this, control, handler, command = command] {
+            (this->*handler)(control);
+            if (const std::string result = workbench::Announcement(command); !result.empty())
+                announcer->Announce(text(result));
+        };
         if (auto* button = qobject_cast<QPushButton*>(control))
-            connect(button, &QPushButton::clicked, this,
-                vcl::Guarded([this, button, handler] { (this->*handler)(button); }));
+            connect(button, &QPushButton::clicked, this, vcl::Guarded(run));
         else if (auto* item = qobject_cast<QAction*>(control))
-            connect(item, &QAction::triggered, this, vcl::Guarded([this, item, handler] { (this->*handler)(item); }));
+            connect(item, &QAction::triggered, this, vcl::Guarded(run));
     }
+    // F10 enters the menu bar, as Alt alone does.
+    connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
+        [this] { vcl::Application->EnterMenuBar(this); });
 
     // The colour box starts with a text that is none of its items.
     ui.sColor->setCurrentIndex(-1);
     ui.sColor->setEditText(text(vcl::Translate("TForm1", "Barva")));
+    // Qt names an editable box by its text on Linux, and screen readers name
+    // it by its label: one that names it to them, never shown.
+    auto* colourLabel = new QLabel(ui.sColor->accessibleName(), ui.client);
+    colourLabel->setBuddy(ui.sColor);
+    colourLabel->hide();
     // Its list is as wide as its widest item, wider than the box itself.
     QAbstractItemView* list = ui.sColor->view();
     list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth());
@@ -94,15 +109,29 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+// The labels at the window's foot, on a strip above the bevels that frame
+// them, are what screen readers find as the status bar; the strip also
+// carries the announcer.
+void TForm1::makeStatusStrip()
+{
+    auto* strip = new vcl::TStatusStrip(ui.client);
+    const QRect area = ui.Bevel2->geometry().united(ui.Bevel1->geometry());
+    strip->setGeometry(area);
+    for (QLabel* label : { ui.Label3, ui.Label2, ui.lTime }) {
+        const QPoint at = label->pos() - area.topLeft();
+        label->setParent(strip);
+        label->move(at);
+        label->show();
+    }
+    announcer = new vcl::TAnnouncer(strip);
+}
+
 void TForm1::delejCas(QObject*)
 {
+    // A label is read by its text: "Čas:" and the time beside it.
     const QString shown = text(vcl::TimeToStr(vcl::Time()));
-    ui.lTime->setText(shown);
-    // The clock's accessible name is "Čas", which hides its text from screen
-    // readers; they read the time as its description. Set once a second, not
-    // on every tick, so that the accessibility bus hears one change a second.
-    if (ui.lTime->accessibleDescription() != shown)
-        ui.lTime->setAccessibleDescription(shown);
+    if (ui.lTime->text() != shown)
+        ui.lTime->setText(shown);
 }
 
 void TForm1::Generuj(QObject*)
@@ -121,10 +150,13 @@ void TForm1::napln(QObject*)
 void TForm1::new_color(QObject*)
 {
     const int ItemIndex = selectNamedColour();
-    if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(workbench::itemColors)))
+    if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(workbench::itemColors))) {
+        announcer->Announce(text(workbench::ColourAnnouncement({})));
         return;
+    }
     listColor = workbench::itemColors[ItemIndex];
     paintLists();
+    announcer->Announce(text(workbench::ColourAnnouncement(ui.sColor->itemText(ItemIndex).toStdString())));
 }
 
 // The lists in the chosen colour. The colours were designed for a white list,
@@ -152,24 +184,22 @@ void TForm1::changeEvent(QEvent* event)
         paintLists();
 }
 
-// The colour box's item that its text names, in either case: the item's text
-// ("z - zelená", as typing z completes it) or its letter alone, as the box's
-// hint gives it ("Z = zelená"). That item is selected and the box shows its
-// own text. A text that names no item selects nothing: -1.
+// The colour box's item that its text names (workbench::NamedItem: as typing
+// z completes it, "z - zelená", or the letter alone) is selected and the box
+// shows its own text. A text that names no item selects nothing: -1.
 int TForm1::selectNamedColour()
 {
     QComboBox* box = ui.sColor;
-    const QString named = box->currentText().trimmed();
-    for (int i = 0; i < box->count(); ++i) {
-        const QString item = box->itemText(i);
-        if (named.compare(item, Qt::CaseInsensitive) == 0
-            || (named.size() == 1 && item.startsWith(named, Qt::CaseInsensitive))) {
-            box->setCurrentIndex(i);
-            box->setEditText(item);
-            return i;
-        }
+    std::vector<std::string> items;
+    items.reserve(box->count());
+    for (int i = 0; i < box->count(); ++i)
+        items.push_back(box->itemText(i).toStdString());
+    const int i = workbench::NamedItem(box->currentText().toStdString(), items);
+    if (i >= 0) {
+        box->setCurrentIndex(i);
+        box->setEditText(box->itemText(i));
     }
-    return -1;
+    return i;
 }
 
 void TForm1::go_up(QObject*)
@@ -214,6 +244,9 @@ void TForm1::Prumer(QObject*)
 void TForm1::Max(QObject*)
 {
     MemoLines out(ui.mOut);
-    Form3->ui.lMax->setText(text(workbench::Max(out)));
+    const std::string maximum = workbench::Max(out);
+    Form3->ui.lMax->setText(text(maximum));
+    // Said as the window opens, as a dialog's description is.
+    Form3->setAccessibleDescription(text(workbench::MaximumDescription(maximum)));
     Form3->exec();
 }

@@ -15,6 +15,10 @@
 
 class QTimer;
 
+namespace vcl {
+class TAnnouncer;
+}
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -44,8 +48,10 @@ protected:
 private:
     int selectNamedColour();
     void paintLists();
+    void makeStatusStrip();
 
     std::optional<vcl::TColor> listColor; // none until "Barva" applies one
+    vcl::TAnnouncer* announcer = nullptr;
 };
 
 extern TForm1* Form1;

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Kvadrel's entry point: chooses the language, answers --help and --version,
-// creates the three windows and runs until the main window is closed.
+// hands Qt its own options, creates the three windows and runs until the main
+// window is closed.
 #include "CommandLine.h"
 #include "Forms.h"
 #include "Language.h"

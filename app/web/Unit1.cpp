@@ -5,13 +5,13 @@
 #include "Unit1.h"
 
 #include "Commands.h"
+#include "Spoken.h"
 #include "SysUtils.h"
 #include "TextLines.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Workbench.h"
 
-#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -34,6 +34,10 @@ TForm1::TForm1()
     Control("sColor").Set("value", "Barva");
     Timer1 = std::make_unique<vcl::TTimer>(100, tick, this);
     delejCas("Timer1");
+    // The page shows the lists as the build drew them; the program draws its
+    // own, the same, into empty lists.
+    Control("mInp").Set("value", "");
+    Control("mOut").Set("value", "");
     napln("TForm1");
 }
 
@@ -42,6 +46,8 @@ void TForm1::OnCommand(vcl::TSender Sender)
     for (const auto& [name, command] : workbench::commands) {
         if (name == Sender) {
             (this->*workbench::handlerOf<TForm1>(command))(Sender);
+            if (const std::string result = workbench::Announcement(command); !result.empty())
+                vcl::Announce(result);
             return;
         }
     }
@@ -58,11 +64,8 @@ void TForm1::delejCas(vcl::TSender)
     const std::string time = vcl::TimeToStr(now);
     if (time == shownTime)
         return;
-    const vcl::TElement clock = Control("lTime");
-    clock.Set("textContent", time);
-    // The clock's name is "Čas"; screen readers read the time as its
-    // description.
-    clock.SetAttribute("aria-description", time);
+    // Screen readers read the time as the label's text, beside "Čas:".
+    Control("lTime").Set("textContent", time);
     shownTime = time;
 }
 
@@ -81,16 +84,19 @@ void TForm1::napln(vcl::TSender)
 
 void TForm1::new_color(vcl::TSender)
 {
-    // The selected item is the one whose text stands in the box, letter for
-    // letter; typed text that is no item selects nothing.
-    const std::string text = Control("sColor").Get("value");
+    // The item the box's text names is selected, and the box shows its text;
+    // a text that names no item selects nothing.
+    const vcl::TElement box = Control("sColor");
     const std::vector<std::string> items = Control("sColor-items").Items();
-    const auto found = std::find(items.begin(), items.end(), text);
-    const int ItemIndex = found == items.end() ? -1 : static_cast<int>(found - items.begin());
-    if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(workbench::itemColors)))
+    const int ItemIndex = workbench::NamedItem(box.Get("value"), items);
+    if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(workbench::itemColors))) {
+        vcl::Announce(workbench::ColourAnnouncement({}));
         return;
+    }
+    box.Set("value", items[ItemIndex]);
     vcl::SetFontColor(Control("mInp"), workbench::itemColors[ItemIndex]);
     vcl::SetFontColor(Control("mOut"), workbench::itemColors[ItemIndex]);
+    vcl::Announce(workbench::ColourAnnouncement(items[ItemIndex]));
 }
 
 void TForm1::go_up(vcl::TSender)
@@ -136,5 +142,7 @@ void TForm1::Max(vcl::TSender)
         maximum = workbench::Max(out);
     }
     Form3->Control("lMax").Set("textContent", maximum);
+    // Said as the window opens, as a dialog's description is.
+    Form3->Element.SetAttribute("aria-description", workbench::MaximumDescription(maximum));
     Form3->ShowModal();
 }

@@ -4,15 +4,45 @@
 
 // Keeps the site in the browser's cache, so Kvadrel opens offline after the
 // first visit. The build puts in the version (from the files' contents) and
-// the file list; a new version replaces the old cache when it takes over.
+// each file with the SHA-256 of its contents. A worker caches exactly its
+// own build's files, fetched past the browser's HTTP cache and checked
+// against their digests, under its own version's name, and serves only
+// those: one visit never mixes files of two builds, whatever Cache-Control
+// the host sends. A new build waits until no page of the old one is open,
+// or until the page asks it to take over.
 'use strict';
 
 const VERSION = '@VERSION@';
-const FILES = [@FILES@];
+const FILES = {@FILES@};
 const CACHE = 'kvadrel-' + VERSION;
 
+function hex(buffer) {
+    return Array.from(new Uint8Array(buffer), (b) => b.toString(16).padStart(2, '0')).join('');
+}
+
+// A file of this build, from the server itself; a file of another build
+// (one deployed meanwhile) fails the install, which the next visit retries.
+async function fetchChecked(name) {
+    const response = await fetch(name, { cache: 'no-store' });
+    if (!response.ok)
+        throw new Error(name + ': ' + response.status);
+    const digest = hex(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer()));
+    if (digest !== FILES[name])
+        throw new Error(name + ' is not of build ' + VERSION);
+    return response;
+}
+
 self.addEventListener('install', (event) => {
-    event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+    event.waitUntil((async () => {
+        const responses = await Promise.all(Object.keys(FILES).map(fetchChecked));
+        const cache = await caches.open(CACHE);
+        await Promise.all(Object.keys(FILES).map((name, i) => cache.put(name, responses[i])));
+    })());
+});
+
+self.addEventListener('message', (event) => {
+    if (event.data === 'activate')
+        self.skipWaiting();
 });
 
 self.addEventListener('activate', (event) => {
@@ -22,10 +52,13 @@ self.addEventListener('activate', (event) => {
         .then(() => self.clients.claim()));
 });
 
-// Cache first; the cache holds exactly this version's files.
+// Cache first; the cache holds exactly this build's files. The page is
+// cached as ./ and answers for ./index.html too.
 self.addEventListener('fetch', (event) => {
     if (event.request.method !== 'GET')
         return;
+    const scope = self.registration.scope;
+    const request = event.request.url.split(/[?#]/)[0] === scope + 'index.html' ? scope : event.request;
     event.respondWith(caches.open(CACHE).then((cache) =>
-        cache.match(event.request, { ignoreSearch: true }).then((hit) => hit || fetch(event.request))));
+        cache.match(request, { ignoreSearch: true }).then((hit) => hit || fetch(event.request))));
 });

@@ -7,6 +7,7 @@
 #include "Commands.h"
 #include "EditLines.h"
 #include "Language.h"
+#include "Spoken.h"
 #include "SysUtils.h"
 #include "SysUtilsWindows.h"
 #include "Translate.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -30,22 +32,20 @@ namespace {
 
 namespace ui = Ui::TForm1;
 
-using Handler = void (TForm1::*)(vcl::TSender);
-
 constexpr UINT_PTR Timer1 = 1;
 
 static_assert(std::size(workbench::itemColors) == std::size(ui::sColorItems));
 
-// The handler of the button or menu item (or shortcut) `id`, or none.
-Handler handlerOf(int id)
+// The command of the button or menu item (or shortcut) `id`, or none.
+std::optional<workbench::Command> commandOf(int id)
 {
     for (const auto& [name, command] : workbench::commands) {
         for (const auto& [control, controlId] : ui::ids) {
             if (controlId == id && control == name)
-                return workbench::handlerOf<TForm1>(command);
+                return command;
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::wstring windowText(HWND hwnd)
@@ -160,6 +160,14 @@ TForm1::TForm1()
     SetWindowTextW(sColor, vcl::Utf8ToUtf16(vcl::Translate("TForm1", "Barva")).c_str());
     colourHint = vcl::TranslateText(L"TForm1", ui::sColorHint);
     AddHint(sColor, colourHint.c_str());
+    // Screen readers meet the box's edit field, which takes its name and hint.
+    COMBOBOXINFO combo {};
+    combo.cbSize = sizeof combo;
+    if (GetComboBoxInfo(sColor, &combo) && combo.hwndItem) {
+        vcl::SetAccessibleText(combo.hwndItem, PROPID_ACC_NAME,
+            vcl::TranslateText(L"TForm1", ui::sColor.AccessibleName).c_str());
+        vcl::SetAccessibleText(combo.hwndItem, PROPID_ACC_DESCRIPTION, colourHint.c_str());
+    }
 
     SetTimer(Handle(), Timer1, 100, nullptr);
     napln(0);
@@ -224,8 +232,13 @@ void TForm1::OnCommand(HWND, int id, HWND control, UINT code)
 {
     if (control && code != BN_CLICKED)
         return; // the colour box's and the lists' notifications
-    if (const Handler handler = handlerOf(id))
-        (this->*handler)(id);
+    const std::optional<workbench::Command> command = commandOf(id);
+    if (!command)
+        return;
+    (this->*workbench::handlerOf<TForm1>(*command))(id);
+    // Each command's result is said once it has run.
+    if (const std::string result = workbench::Announcement(*command); !result.empty())
+        vcl::Announce(Handle(), vcl::Utf8ToUtf16(result));
 }
 
 void TForm1::OnTimer(HWND, UINT id)
@@ -314,10 +327,8 @@ void TForm1::delejCas(vcl::TSender)
     const std::wstring time = vcl::Utf8ToUtf16(vcl::TimeToStr(vcl::Time()));
     if (time == shownTime)
         return; // one repaint a second, not ten
+    // Screen readers read the time as the label's name, its text, beside "Čas:".
     SetWindowTextW(Control(ui::idlTime), time.c_str());
-    // The clock's accessible name is "Čas"; screen readers read the time as
-    // its description.
-    vcl::SetAccessibleText(Control(ui::idlTime), PROPID_ACC_DESCRIPTION, time.c_str());
     shownTime = time;
 }
 
@@ -336,18 +347,23 @@ void TForm1::napln(vcl::TSender)
 
 void TForm1::new_color(vcl::TSender)
 {
-    // The selected item is the one whose text stands in the box, letter for
-    // letter; typed text that is no item selects nothing.
+    // The item the box's text names is selected, and the box shows its text;
+    // a text that names no item selects nothing.
     const HWND sColor = Control(ui::idsColor);
-    const std::wstring text = windowText(sColor);
-    int ItemIndex = ComboBox_FindStringExact(sColor, -1, text.c_str());
-    if (ItemIndex >= 0 && text != vcl::TranslateText(L"TForm1", ui::sColorItems[ItemIndex]))
-        ItemIndex = -1; // CB_FINDSTRINGEXACT ignores case
-    if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(workbench::itemColors)))
+    std::vector<std::string> items;
+    items.reserve(std::size(ui::sColorItems));
+    for (const wchar_t* item : ui::sColorItems)
+        items.push_back(vcl::Utf16ToUtf8(vcl::TranslateText(L"TForm1", item)));
+    const int ItemIndex = workbench::NamedItem(vcl::Utf16ToUtf8(windowText(sColor)), items);
+    if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(workbench::itemColors))) {
+        vcl::Announce(Handle(), vcl::Utf8ToUtf16(workbench::ColourAnnouncement({})));
         return;
+    }
+    ComboBox_SetCurSel(sColor, ItemIndex);
     chosenColor = workbench::itemColors[ItemIndex];
     InvalidateRect(Control(ui::idmInp), nullptr, TRUE);
     InvalidateRect(Control(ui::idmOut), nullptr, TRUE);
+    vcl::Announce(Handle(), vcl::Utf8ToUtf16(workbench::ColourAnnouncement(items[ItemIndex])));
 }
 
 void TForm1::go_up(vcl::TSender)
@@ -388,7 +404,10 @@ void TForm1::Prumer(vcl::TSender)
 void TForm1::Max(vcl::TSender)
 {
     EditLines out(Control(ui::idmOut));
-    const std::wstring maximum = vcl::Utf8ToUtf16(workbench::Max(out));
-    Form3->SetText(Ui::TForm3::idlMax, maximum);
+    const std::string maximum = workbench::Max(out);
+    Form3->SetText(Ui::TForm3::idlMax, vcl::Utf8ToUtf16(maximum));
+    // Said as the window opens, as a dialog's description is.
+    vcl::SetAccessibleText(
+        Form3->Handle(), PROPID_ACC_DESCRIPTION, vcl::Utf8ToUtf16(workbench::MaximumDescription(maximum)).c_str());
     Form3->ShowModal();
 }

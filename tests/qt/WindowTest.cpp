@@ -17,7 +17,9 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -97,6 +99,7 @@ private slots:
     void darkPalette_atRunTime_keepsEveryColourReadable();
     void clock_showsTheLocalesTime();
     void help_showsSixteenLinesAndHides();
+    void menuBar_F10EntersAndLeaves_aCopyOfAltAloneDoesNothing();
     void help_comesBackFromAnyState_data();
     void dialogs_areTheMainWindowsOwnAtTheirDesignedPlaces();
     void help_comesBackFromAnyState();
@@ -631,6 +634,31 @@ void WindowTest::help_showsSixteenLinesAndHides()
         press(Form1->ui.Button1, QKeyCombination(Qt::Key_F1));
     }
     Form2->close();
+}
+
+// F10 enters the menu bar with its first menu highlighted, as on Windows and
+// in the page, and leaves it again; so does Alt alone. While a screen reader
+// listens, Qt's accessibility bridge delivers each key again as a copy that
+// is not spontaneous (QTest's keys are): a copy of Alt alone does nothing.
+void WindowTest::menuBar_F10EntersAndLeaves_aCopyOfAltAloneDoesNothing()
+{
+    activateMainWindow();
+    QMenuBar* bar = Form1->ui.MainMenu1;
+    for (const Qt::Key key : { Qt::Key_F10, Qt::Key_Alt }) {
+        press(Form1->ui.Button2, QKeyCombination(key));
+        QTRY_VERIFY(bar->hasFocus());
+        QCOMPARE(bar->activeAction(), Form1->ui.Akce1->menuAction());
+        QVERIFY(!Form1->ui.Akce1->isVisible()); // highlighted, not opened
+        QTest::keyClick(bar, key);
+        QTRY_COMPARE(QApplication::focusWidget(), Form1->ui.Button2);
+    }
+
+    for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
+        QKeyEvent copy(type, Qt::Key_Alt, type == QEvent::KeyPress ? Qt::AltModifier : Qt::NoModifier);
+        QCoreApplication::sendEvent(Form1->ui.Button2, &copy); // delivered at once
+    }
+    QVERIFY(!bar->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), Form1->ui.Button2);
 }
 
 enum class HelpState { Hidden, Behind, Minimised };

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The main window's commands and what Kvadrel's lists must show, worked out
-from the input list's numbers independently of the program: shared by the
-Linux and the Windows system tests."""
+from the input list's numbers independently of the program, what a screen
+reader is told, and keys that must do the same everywhere: shared by the
+Linux and the Windows system tests and the page's tests."""
 
 # The generator starts from the same state at every start.
 FIRST_NUMBERS = ["10", "3", "334", "33", "355", "216", "536", "195", "699", "948"]
@@ -13,6 +14,27 @@ BLANK = [" "] * 10
 # The colour box's items, in order.
 COLOURS = ["C - černá", "H - hnědá", "Z - zelená", "O - olivová", "T - modro-zelená", "F - fialová",
            "M - tmavě modrá"]
+
+# The colour box, the same on every front-end: each text typed into it in
+# turn, then Barva pressed, and the item it names, whose colour the lists
+# get (None: it names none, the lists keep their colour and the box the
+# text). The text of an item or its letter alone, in either case, names it;
+# nothing else does.
+COLOUR_CASES = [
+    ("Barva", None),
+    ("F - fialová", 5),
+    ("z", 2),
+    ("O", 3),
+    ("t - modro-zelená", 4),
+    ("h - HNĚDÁ", 1),
+    ("xy", None),
+    ("fi", None),
+    (" m ", 6),
+    ("c - černá", 0),
+]
+# Ctrl+Alt with a letter is AltGr on Windows: no mnemonic, no command, in the
+# colour box or anywhere ("@" is AltGr+V on a Czech keyboard).
+CTRL_ALT_KEYS = ["ctrl+alt+v", "ctrl+alt+s", "ctrl+alt+g", "ctrl+alt+k"]
 
 # The help text's lines by number, but for the credit lines 1 to 4, which
 # name the authors and the web address.
@@ -103,6 +125,7 @@ TEXTS = {
         "help_menu": ("alt+n", "n"), "web_menu": ("alt+n", "w"), "credit": "© 2026 tým Kvadrelu",
         "lists": ("Vstupní čísla", "Výsledek"), "usage": "Použití: kvadrel [volby]", "unknown": "neznámá volba „%s“",
         "takes_no_value": "volba „%s“ nepřijímá hodnotu", "needs_value": "volbě „%s“ chybí hodnota",
+        "stray": "nadbytečný argument „%s“",
     },
     "en": {
         "commands": COMMANDS_EN, "colours": COLOURS_EN, "help_lines": HELP_LINES_EN, "author": "Author:" + " " * 6,
@@ -111,6 +134,7 @@ TEXTS = {
         "help_menu": ("alt+h", "h"), "web_menu": ("alt+h", "w"), "credit": "© 2026 Kvadrel team",
         "lists": ("Input numbers", "Result"), "usage": "Usage: kvadrel [options]", "unknown": "unknown option '%s'",
         "takes_no_value": "option '%s' takes no value", "needs_value": "option '%s' needs a value",
+        "stray": "unexpected argument '%s'",
     },
 }
 
@@ -118,3 +142,36 @@ TEXTS = {
 def mnemonic_of(texts, command):
     """The Alt key of one of the main window's commands in a language."""
     return next(mnemonic for name, _, mnemonic, *_ in texts["commands"] if name == command)
+
+
+# What a screen reader is told, in the program's words, after each step from
+# the start: (step, keys, the text said once). The first Generuj draws
+# FIRST_GENERATE; Maximum says its text as its window opens.
+ANNOUNCED = [
+    ("colour not chosen", ["alt+b"], "Barva nevybrána"),
+    ("generate", ["ctrl+g"], "Nová čísla: 274, 443, 108 a další"),
+    ("ascending", ["alt+v"], "Vzestupně: 41, 108, 165 a další"),
+    ("descending", ["alt+s"], "Sestupně: 814, 763, 697 a další"),
+    ("average", ["alt+p"], "Průměr: 455,2"),
+]
+MAXIMUM_SAID = "Maximum: 814"  # after ANNOUNCED
+COLOUR_BOX_NAME = "Barva čísel"
+COLOUR_BOX_HINT = ("C = černá, H = hnědá, Z = zelená, O = olovová, T = modro-zelená, F = fialová, "
+                   "M = Tmavě modrá")
+
+# Keys that once did different things on different front-ends, each from the
+# start: (case, the control given the keyboard first or None, keys, what holds
+# after them). "maximum", "help": whether that window is open; "inputs": the
+# input list; "colour box picked": whether the box shows one of its items (the
+# first highlighted differs: Qt highlights the first item as the list drops);
+# "menu bar": whether the menu bar has the keyboard.
+SAME_KEYS = [
+    ("maximum keeps F1 from help and browser", None, ["alt+m", "F1"], {"maximum": True, "help": False}),
+    ("maximum keeps Ctrl+G", None, ["alt+m", "ctrl+g"], {"maximum": True, "inputs": FIRST_NUMBERS}),
+    ("Return leaves maximum open", None, ["alt+m", "Return"], {"maximum": True}),
+    ("space leaves maximum open", None, ["alt+m", "space"], {"maximum": True}),
+    ("Esc closes maximum", None, ["alt+m", "Escape"], {"maximum": False}),
+    ("Return picks from the dropped colour list", "sColor", ["alt+Down", "Down", "Return"],
+     {"colour box picked": True, "inputs": FIRST_NUMBERS, "maximum": False}),
+    ("F10 enters the menu bar", None, ["F10"], {"menu bar": True}),
+]

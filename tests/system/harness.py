@@ -16,6 +16,7 @@ import glob
 import json
 import os
 import pwd
+import re
 import shutil
 import signal
 import socket
@@ -623,6 +624,12 @@ def xdotool(*args):
                           timeout=TIMEOUT).stdout
 
 
+def key_names(text):
+    """The keys that type a text, as xdotool and wtype name them: a letter or
+    digit by itself, anything else by its keysym's Unicode name."""
+    return [c if c.isascii() and c.isalnum() else "U%04X" % ord(c) for c in text]
+
+
 def visible_windows(title):
     """X ids of the mapped top-level windows whose _NET_WM_NAME is title (the
     name a window manager shows; WM_NAME is mangled under the C locale)."""
@@ -648,6 +655,24 @@ def x_connection():
     from Xlib import display
 
     return display.Display()
+
+
+def bind_letters(letters):
+    """Gives each letter, lower and upper case, a key of its own among the
+    keycodes the keyboard leaves free. xdotool then presses that key; for a
+    letter without one it binds a key for a moment, and Wine, which reads
+    the key later, gets whatever the key is bound to by then."""
+    connection = x_connection()
+    first = connection.display.info.min_keycode
+    mapping = connection.get_keyboard_mapping(first, connection.display.info.max_keycode - first + 1)
+    free = [first + i for i, keysyms in enumerate(mapping) if not any(keysyms)]
+    def keysym(letter):  # as X names U+00E1 and U+011B: Latin-1's own, the others 0x1000000 on
+        return ord(letter) if ord(letter) < 0x100 else 0x1000000 + ord(letter)
+
+    for code, letter in zip(free, letters):
+        connection.change_keyboard_mapping(code, [(keysym(letter.lower()), keysym(letter.upper()))])
+    connection.sync()
+    connection.close()
 
 
 def x_window(window_id):
@@ -685,17 +710,30 @@ def focus(window_id):
 
 
 def screenshot(x, y, width, height):
-    """The screen's pixels in the rectangle, as rows of (r, g, b), taken with
-    ImageMagick's import."""
-    return read_ppm(subprocess.run(["import", "-silent", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}",
-                                    "+repage", "-depth", "8", "ppm:-"], check=True, capture_output=True,
-                                   timeout=TIMEOUT).stdout)
+    """The screen's pixels in the rectangle, as rows of (r, g, b), asked of
+    the X server itself: no helper process to wait for, only the rectangle
+    copied."""
+    from Xlib import X
+
+    connection = x_connection()
+    try:
+        image = connection.screen().root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF)
+    finally:
+        connection.close()
+    # Xvfb's 24-bit TrueColor: 32 bits a pixel, blue, green, red, pad, in
+    # the server's byte order (LSB first on this hardware)
+    data = image.data
+    pixels = [(data[i + 2], data[i + 1], data[i]) for i in range(0, 4 * width * height, 4)]
+    return [pixels[row * width:(row + 1) * width] for row in range(height)]
 
 
 def read_ppm(ppm):
-    """Rows of (r, g, b) from a binary PPM picture of 8-bit samples."""
-    header = ppm.split(maxsplit=4)  # P6, width, height, maximum, pixels
-    w, h, data = int(header[1]), int(header[2]), header[4]
+    """Rows of (r, g, b) from a binary PPM picture of 8-bit samples. The
+    header ends at the one whitespace byte after the maximum: the pixels may
+    begin with bytes that are whitespace too (a dark grey's 10, 32)."""
+    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+\d+\s", ppm)
+    w, h = int(header[1]), int(header[2])
+    data = ppm[header.end():]
     pixels = [tuple(data[i:i + 3]) for i in range(0, 3 * w * h, 3)]
     return [pixels[row * w:(row + 1) * w] for row in range(h)]
 

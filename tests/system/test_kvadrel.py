@@ -19,11 +19,13 @@ import tempfile
 import time
 import unittest
 
+import pyatspi
+
 import harness
 import storm
 from harness import Kvadrel, WEB_ADDRESS, wait_until
-from expected import (BLANK, FIRST_GENERATE, FIRST_NUMBERS, TEXTS, WAYS, ascending, average, descending, maximum,
-                      mnemonic_of, numbers)
+from expected import (BLANK, COLOUR_CASES, COLOURS, CTRL_ALT_KEYS, FIRST_GENERATE, FIRST_NUMBERS, SAME_KEYS, TEXTS,
+                      WAYS, ascending, average, descending, maximum, mnemonic_of, numbers)
 
 PURPLE = (128, 0, 128)
 BLACK = (0, 0, 0)
@@ -108,7 +110,11 @@ class Run(unittest.TestCase):
         return result
 
     def clock(self):
-        return self.k.find(self.k.frame, "label", self.T["clock"]).description
+        """The time as a screen reader reads it: the label beside its caption on
+        the status bar."""
+        bar = self.k.find(self.k.frame, "status bar", None)
+        names = [child.name for child in bar if child is not None and child.getRoleName() == "label"]
+        return names[names.index(self.T["clock_caption"]) + 1]
 
     def check_average_and_clock(self, separator):
         k = self.k
@@ -245,6 +251,43 @@ class CzechRun(Run):
         green = [(background, DESIGNED[2]) for background, _ in start]
         wait_until(lambda: self.colours() == green, "green lists")
 
+    def test_5b_colour_namesItsItemByTextOrLetterInEitherCase(self):
+        if self.T is not TEXTS["cs"]:
+            self.skipTest("the shared colour-box cases are the Czech items")
+        k = self.k
+        field = k.find(k.find(k.frame, "combo box", None), "text", None)
+        inks = [ink for _, ink in self.colours()]
+        for text, item in COLOUR_CASES:
+            with self.subTest(text=text):
+                k.click(field)
+                k.keys("ctrl+a", "BackSpace", *harness.key_names(text))
+                k.keys("alt+b")
+                if item is not None:
+                    inks = [DESIGNED[item]] * 2
+                    wait_until(lambda: [ink for _, ink in self.colours()] == inks, f"{COLOURS[item]} lists")
+                else:
+                    self.barrier()
+                    self.assertEqual([ink for _, ink in self.colours()], inks)
+                self.assertEqual(k.text(field), text if item is None else COLOURS[item])
+
+    def test_5c_ctrlAlt_runsNoMnemonicFromTheColourBox(self):
+        k = self.k
+        k.focus()
+        k.keys(mnemonic_of(self.T, "average"))  # the average stands in the output list: an ordering would show
+        inputs = k.inputs()
+        figure = wait_until(lambda: k.outputs() in [average(inputs, ","), average(inputs, ".")] and k.outputs(),
+                            "the average")
+        field = k.find(k.find(k.frame, "combo box", None), "text", None)
+        k.click(field)
+        k.keys("ctrl+a", "BackSpace", *CTRL_ALT_KEYS, "q")
+        wait_until(lambda: k.text(field) == "q", "the keys to be handled")
+        # A mnemonic's click comes a moment after its key: watch for one.
+        end = time.monotonic() + 0.5
+        while time.monotonic() < end:
+            self.assertEqual(k.outputs(), figure, "Ctrl+Alt ran an ordering")
+        self.assertIsNone(k.process.poll(), "Ctrl+Alt+K ended the program")
+        self.assertEqual((k.inputs(), k.text(field)), (inputs, "q"), "Ctrl+Alt+G drew numbers or typed")
+
     def test_6_end_endsTheProgramWithHelpOpen(self):
         def konec():
             self.k.focus()
@@ -259,6 +302,52 @@ class EnglishRun(CzechRun):
 
     ENV = {"LANGUAGE": "en"}
     T = TEXTS["en"]
+
+
+@unittest.skipUnless(harness.DESKTOP == "x11wm", "needs a window manager (KVADREL_DESKTOP=x11wm)")
+class SameKeysRun(Run):
+    """Keys that once did different things on different front-ends."""
+
+    def state(self, holds):
+        k = self.k
+        now = {
+            "maximum": lambda: bool(k.windows("dialog", "Maximum")),
+            "help": lambda: bool(k.windows("dialog", "Nápověda")),
+            "inputs": k.inputs,
+            "colour box picked": lambda: k.text(k.find(k.find(k.frame, "combo box", None), "text", None)) in COLOURS,
+            "menu bar": lambda: any(item.getState().contains(pyatspi.STATE_FOCUSED)
+                                    for item in k.find(k.frame, "menu bar", None) if item is not None),
+        }
+        return {name: now[name]() for name in holds}
+
+    def test_keys_doTheSameOnEveryFrontEnd(self):
+        k = self.k
+        for case, control, keys, holds in SAME_KEYS:
+            with self.subTest(case):
+                k.focus()
+                if control == "sColor":
+                    k.click(k.find(k.find(k.frame, "combo box", None), "text", None))
+                for key in keys:
+                    k.keys(key)
+                    if key == "alt+m":  # the keys after it are typed into the window it opens
+                        self.check_in_front("Maximum")
+                self.barrier_for()
+                self.assertEqual(self.state(holds), holds)
+                # back to the start for the next case
+                if self.state(["maximum"])["maximum"]:
+                    self.close_maximum("Escape")
+                if self.state(["help"])["help"]:
+                    k.focus(desktop.windows("Nápověda")[0])
+                    k.keys("Escape")
+                if self.state(["menu bar"])["menu bar"]:
+                    k.keys("Escape")
+
+    def barrier_for(self):
+        """Waits until every key sent has been handled, whichever window has
+        the keyboard: the clock has ticked twice since."""
+        for _ in range(2):
+            ticked = self.clock()
+            wait_until(lambda: self.clock() != ticked, "the clock to tick")
 
 
 @unittest.skipUnless(harness.DESKTOP == "x11wm", "needs a window manager (KVADREL_DESKTOP=x11wm)")
@@ -487,11 +576,19 @@ def options(texts):
         (["-v"], 0, VERSION, ""),
         (["-platform", "offscreen", "-style", "fusion", "--version"], 0, VERSION, ""),  # Qt's own options
         (["--platform=offscreen", "-reverse", "--help"], 0, usage, ""),
+        (["--help", "somefile"], 0, usage, ""),  # as GNU tools: the usage first
         (["--bogus"], 1, "", one_line(texts["unknown"] % "--bogus")),
         (["-x", "--help"], 1, "", one_line(texts["unknown"] % "-x")),
         (["--version=2"], 1, "", one_line(texts["takes_no_value"] % "--version=2")),
         (["-style"], 1, "", one_line(texts["needs_value"] % "-style")),
+        # Kvadrel opens no files: an argument that is no option is refused.
+        (["somefile"], 1, "", one_line(texts["stray"] % "somefile")),
+        (["-platform", "offscreen", "a", "b"], 1, "", one_line(texts["stray"] % "a")),
+        (["--", "-x"], 1, "", one_line(texts["stray"] % "-x")),
     ]
+
+# The usage and the version, written where nothing can be written.
+WRITE_ERROR = re.compile(r"\Akvadrel: (chyba zápisu|write error): [^\n]+\n\Z")
 
 
 class NoDisplay(unittest.TestCase):
@@ -517,22 +614,52 @@ class NoDisplay(unittest.TestCase):
                         else:
                             self.assertRegex(stream, expected)
 
-    def test_platformOption_opensQtsOffscreenPlatform(self):
-        with tempfile.TemporaryDirectory() as workdir:
-            kvadrel = harness.start([os.path.abspath(harness.KVADREL), "-platform", "offscreen"], env=self.env,
-                                    cwd=workdir, stderr=subprocess.DEVNULL)
-            try:
-                def offscreen_loaded():
-                    self.assertIsNone(kvadrel.poll(), "kvadrel ended")
-                    with open(f"/proc/{kvadrel.pid}/maps") as maps:
-                        return "libqoffscreen.so" in maps.read()
+    def test_answerThatCannotBeWritten_endsWithStatus1(self):
+        for arguments in (["--help"], ["--version"]):
+            with self.subTest(arguments=arguments), tempfile.TemporaryDirectory() as workdir, \
+                    open("/dev/full", "w") as full:
+                ran = subprocess.run([os.path.abspath(harness.KVADREL), *arguments], env=self.env, cwd=workdir,
+                                     stdout=full, stderr=subprocess.PIPE, text=True, timeout=harness.TIMEOUT)
+                self.assertEqual(ran.returncode, 1, ran.stderr)
+                self.assertRegex(ran.stderr, WRITE_ERROR)
 
-                wait_until(offscreen_loaded, "Qt's offscreen platform plugin")
-                time.sleep(0.5)  # the plugin is loaded before the windows are made
-                self.assertIsNone(kvadrel.poll(), "kvadrel ended")
-            finally:
-                kvadrel.kill()
-                kvadrel.wait()
+    def test_platformOption_opensQtsOffscreenPlatform(self):
+        # Qt reads only the spaced form; Kvadrel hands it the joined one so.
+        for arguments in (["-platform", "offscreen"], ["--platform", "offscreen"], ["--platform=offscreen"],
+                          ["-platform=offscreen"]):
+            with self.subTest(arguments=arguments), tempfile.TemporaryDirectory() as workdir:
+                kvadrel = harness.start([os.path.abspath(harness.KVADREL), *arguments], env=self.env,
+                                        cwd=workdir, stderr=subprocess.DEVNULL)
+                try:
+                    def offscreen_loaded():
+                        self.assertIsNone(kvadrel.poll(), "kvadrel ended")
+                        with open(f"/proc/{kvadrel.pid}/maps") as maps:
+                            return "libqoffscreen.so" in maps.read()
+
+                    wait_until(offscreen_loaded, "Qt's offscreen platform plugin")
+                    time.sleep(0.5)  # the plugin is loaded before the windows are made
+                    self.assertIsNone(kvadrel.poll(), "kvadrel ended")
+                finally:
+                    kvadrel.kill()
+                    kvadrel.wait()
+
+    def test_displayOption_opensTheDisplayNamed(self):
+        # DISPLAY is unset: without the option there is no display to open.
+        display = desktop.program_env()["DISPLAY"]
+        for arguments in (["-display", display], ["--display=" + display]):
+            with self.subTest(arguments=arguments), tempfile.TemporaryDirectory() as workdir:
+                kvadrel = harness.start([os.path.abspath(harness.KVADREL), *arguments], env=self.env, cwd=workdir,
+                                        stderr=subprocess.DEVNULL)
+                try:
+                    def shown():
+                        self.assertIsNone(kvadrel.poll(), "kvadrel ended")
+                        return [window for window in desktop.windows("Kvadrel")
+                                if desktop.window_pid(window) == kvadrel.pid]
+
+                    wait_until(shown, "Kvadrel's window on the display named")
+                finally:
+                    kvadrel.kill()
+                    kvadrel.wait()
 
     def test_withoutADisplay_saysSoOnOneLineAndEndsWithStatus1(self):
         for case, extra in [("unset", {}), ("absent", {"DISPLAY": free_display()})]:

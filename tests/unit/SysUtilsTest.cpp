@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <stdexcept>
 #include <tuple>
@@ -27,7 +28,8 @@ TEST_P(StrToIntValid, readsDecimalText)
 
 INSTANTIATE_TEST_SUITE_P(Texts, StrToIntValid,
     testing::Values(StrToIntCase { "0", 0 }, StrToIntCase { "999", 999 }, StrToIntCase { "  42 ", 42 },
-        StrToIntCase { "+7", 7 }, StrToIntCase { "-15", -15 }, StrToIntCase { "2147483647", 2147483647 }));
+        StrToIntCase { "+7", 7 }, StrToIntCase { "-15", -15 }, StrToIntCase { "2147483647", 2147483647 },
+        StrToIntCase { "-2147483648", -2147483647 - 1 }, StrToIntCase { "+0", 0 }, StrToIntCase { "-0", 0 }));
 
 class StrToIntInvalid : public testing::TestWithParam<const char*> { };
 
@@ -42,8 +44,10 @@ TEST_P(StrToIntInvalid, throwsConvertErrorNamingTheText)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, StrToIntInvalid, testing::Values("", " ", "abc", "12a", "1.5", "0x10", "2147483648", "--1"));
+// A number takes one sign at most, whichever comes first.
+INSTANTIATE_TEST_SUITE_P(Texts, StrToIntInvalid,
+    testing::Values("", " ", "abc", "12a", "1.5", "0x10", "2147483648", "--1", "+-1", "+-0", " +-5 ", "-+5", "++1", "+",
+        "-", "+ 1", "- 1"));
 
 TEST(IntToStr, writesPlainDecimal)
 {
@@ -92,15 +96,76 @@ TEST(DecodeTime, givesTheTimeOfDayToTheNearestSecond)
         { 3.0 + (5 * 3600 + 8 * 60 + 45) / 86400.0, 5, 8, 45 }, // the days do not count
         { 86399.6 / 86400.0, 0, 0, 0 }, // rounds up to midnight
         { 0.0, 0, 0, 0 },
+        // Before day 0 the days count from the floor too.
+        { -0.25, 18, 0, 0 },
+        { -1.0 - (5 * 3600 + 8 * 60 + 45) / 86400.0, 18, 51, 15 },
+        { -1e-20, 0, 0, 0 }, // just before midnight, rounded to it
+        // Far from day 0 a double holds fewer seconds, and from 2^52 days on
+        // no fraction at all.
+        { 1e9 + 0.5, 12, 0, 0 },
+        { 1e300, 0, 0, 0 },
+        { std::numeric_limits<double>::max(), 0, 0, 0 },
+        { std::numeric_limits<double>::lowest(), 0, 0, 0 },
+        { std::numeric_limits<double>::denorm_min(), 0, 0, 0 },
     };
     for (const Case& c : cases) {
         int hour = -1, minute = -1, second = -1;
         DecodeTime(c.time, hour, minute, second);
         EXPECT_EQ(std::tie(hour, minute, second), std::tie(c.hour, c.minute, c.second)) << c.time;
     }
-    int hour = -1, minute = -1, second = -1;
-    DecodeTime(EncodeTime(23, 59, 59), hour, minute, second);
-    EXPECT_EQ(std::tie(hour, minute, second), std::make_tuple(23, 59, 59));
+}
+
+// No time of day: the clock would show it as any other text it is given.
+TEST(DecodeTime, refusesNaNAndTheInfinities)
+{
+    const struct {
+        TDateTime time;
+        const char* message;
+    } cases[] = {
+        { std::numeric_limits<double>::quiet_NaN(), "'nan' není platný čas" },
+        { std::numeric_limits<double>::infinity(), "'inf' není platný čas" },
+        { -std::numeric_limits<double>::infinity(), "'-inf' není platný čas" },
+    };
+    for (const auto& [time, message] : cases) {
+        int hour = -1, minute = -1, second = -1;
+        try {
+            DecodeTime(time, hour, minute, second);
+            ADD_FAILURE() << "no exception for " << message;
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.Message, message);
+        }
+        EXPECT_EQ(std::tie(hour, minute, second), std::make_tuple(-1, -1, -1)) << message;
+        EXPECT_THROW(TimeToStr(time), EConvertError) << message;
+    }
+}
+
+// Any ints: the parts carry over as in one count of seconds, without
+// overflow, and DecodeTime gives back that count's time of day.
+TEST(EncodeTime, countsSecondsWithoutOverflow)
+{
+    constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    const struct {
+        int hour, minute, second;
+        TDateTime time;
+        int timeOfDay[3];
+    } cases[] = {
+        { 23, 59, 59, 86399 / 86400.0, { 23, 59, 59 } },
+        { 0, 0, 0, 0.0, { 0, 0, 0 } },
+        { 24, 0, 0, 1.0, { 0, 0, 0 } },
+        { 0, 0, -1, -1 / 86400.0, { 23, 59, 59 } },
+        { 1, 61, 61, (3600 + 3660 + 61) / 86400.0, { 2, 2, 1 } },
+        { most, most, most, 7861937631667.0 / 86400.0, { 12, 21, 7 } },
+        { least, least, least, -7861937635328.0 / 86400.0, { 10, 37, 52 } },
+        { most, 0, 0, 7730941129200.0 / 86400.0, { 7, 0, 0 } },
+    };
+    for (const auto& c : cases) {
+        const TDateTime time = EncodeTime(c.hour, c.minute, c.second);
+        EXPECT_EQ(time, c.time) << c.hour << ':' << c.minute << ':' << c.second;
+        int hour = -1, minute = -1, second = -1;
+        DecodeTime(time, hour, minute, second);
+        EXPECT_EQ(std::tie(hour, minute, second), std::tie(c.timeOfDay[0], c.timeOfDay[1], c.timeOfDay[2]))
+            << c.hour << ':' << c.minute << ':' << c.second;
+    }
 }
 
 TEST(Rand, startsFromTheFixedStateAndStaysInRange)

@@ -4,6 +4,7 @@
 
 #include "StringList.h"
 
+#include "Commands.h"
 #include "SysUtils.h"
 #include "Workbench.h"
 
@@ -243,6 +244,41 @@ INSTANTIATE_TEST_SUITE_P(Tables, BrokenList,
         BrokenCase { "maximumWithoutAnOutputLine", outputLineGone, maximum, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What an ordering says of a line that is no number from 0 to 999: the line
+// as it stands, and whether it is no whole number at all or one out of range.
+struct BadLineCase {
+    const char* name;
+    const char* line;
+    const char* message;
+    friend void PrintTo(const BadLineCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BadLine : public Lists, public testing::WithParamInterface<BadLineCase> { };
+
+TEST_P(BadLine, ordering_namesTheLineAndWhatIsWrongWithIt)
+{
+    inp.lines[6] = GetParam().line;
+    for (const auto command : { go_up, go_down }) {
+        try {
+            command(inp, out);
+            ADD_FAILURE() << "no exception for '" << GetParam().line << "'";
+        } catch (const vcl::EConvertError& error) {
+            EXPECT_EQ(error.Message, GetParam().message);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, BadLine,
+    testing::Values(BadLineCase { "letters", "abc3", "'abc3' není platné celé číslo" },
+        BadLineCase { "empty", "", "'' není platné celé číslo" },
+        BadLineCase { "above999", "1000", "'1000' není číslo od 0 do 999" },
+        BadLineCase { "negative", "-1", "'-1' není číslo od 0 do 999" },
+        BadLineCase { "plusMinusFive", "+-5", "'+-5' není platné celé číslo" },
+        BadLineCase { "plusMinusZero", " +-0", "' +-0' není platné celé číslo" },
+        BadLineCase { "minusPlusFive", "-+5", "'-+5' není platné celé číslo" },
+        BadLineCase { "twoPluses", "++1", "'++1' není platné celé číslo" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Lists, ordering_acceptsTheWholeRangeWithBlanksAroundANumber)
 {
     inp.lines = { "0", " 999", "5 ", "+7", "10", "3", "334", "33", "355", "216" };
@@ -298,4 +334,30 @@ INSTANTIATE_TEST_SUITE_P(Tables, Figures,
         FigureCase { "all999", { 999, 999, 999, 999, 999, 999, 999, 999, 999, 999 }, ",", "999", "999" },
         FigureCase { "drawn", { 10, 3, 334, 33, 355, 216, 536, 195, 699, 948 }, ",", "332,9", "948" },
         FigureCase { "maximumInTheLastSlot", { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }, ".", "5.5", "10" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct NamedCase {
+    const char* name;
+    const char* text;
+    int item;
+    friend void PrintTo(const NamedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ColourBox : public testing::TestWithParam<NamedCase> { };
+
+// Letters outside ASCII in either case; the cases every front-end shares are
+// in the system tests' table.
+TEST_P(ColourBox, namesAnItemByItsTextOrLetterInEitherCase)
+{
+    const std::vector<std::string> items = { "C - černá", "H - hnědá", "Z - zelená", "O - olivová", "T - modro-zelená",
+        "F - fialová", "M - tmavě modrá" };
+    EXPECT_EQ(NamedItem(GetParam().text, items), GetParam().item);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, ColourBox,
+    testing::Values(NamedCase { "exactText", "F - fialová", 5 }, NamedCase { "upperCaseAccents", "c - ČERNÁ", 0 },
+        NamedCase { "upperCaseCaron", "M - TMAVĚ MODRÁ", 6 }, NamedCase { "letterWithSpaces", " t ", 4 },
+        NamedCase { "accentedLetterIsNoHint", "č", -1 }, NamedCase { "twoLetters", "fi", -1 },
+        NamedCase { "empty", "", -1 }, NamedCase { "spacesOnly", "  ", -1 }, NamedCase { "startText", "Barva", -1 },
+        NamedCase { "textWithoutAccents", "C - cerna", -1 }),
     [](const auto& info) { return std::string(info.param.name); });

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page in a real browser: node test_page.mjs chrome|firefox RUN
-// RUN is CzechRun, EnglishRun, Storm or Offline. The site (KVADREL_SITE) is
+// RUN is CzechRun, EnglishRun, ColourBox, Storm, Offline, DarkScheme or Phone. The site (KVADREL_SITE) is
 // served from 127.0.0.1 by Python's http.server; puppeteer-core drives the
 // installed Chromium or Firefox ESR, headless, with a profile of its own.
 // The expected lists come from tests/system/expected.py, as for the desktop.
@@ -15,6 +15,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
+import { launchWebKit } from './webdriver.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [engine, run] = process.argv.slice(2);
@@ -29,7 +30,9 @@ print(json.dumps({"first": FIRST_NUMBERS, "generate": FIRST_GENERATE, "blank": B
     "help": HELP_LINES, "ascending": ascending(FIRST_NUMBERS), "descending": descending(FIRST_NUMBERS),
     "averageCs": average(FIRST_NUMBERS, ","), "averageEn": average(FIRST_NUMBERS, "."),
     "maximum": maximum(FIRST_NUMBERS), "genAscending": ascending(FIRST_GENERATE),
-    "colours": COLOURS}))
+    "colours": COLOURS, "colourCases": COLOUR_CASES, "ctrlAltKeys": CTRL_ALT_KEYS, "announced": ANNOUNCED,
+    "maximumSaid": MAXIMUM_SAID, "colourBoxName": COLOUR_BOX_NAME, "colourBoxHint": COLOUR_BOX_HINT,
+    "sameKeys": SAME_KEYS}))
 `]).toString());
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -46,19 +49,20 @@ async function waitFor(what, test, timeout = 5000) {
     throw new Error('waited in vain for ' + what + ' (last: ' + JSON.stringify(last) + ')');
 }
 
-// Python's http.server on a free port; its process, to stop it.
-async function serve() {
-    const server = spawn('/usr/bin/python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', site],
-        { stdio: ['ignore', 'pipe', 'ignore'] });
+// The site served on a free port (serve.py: options as hosts behave, and
+// files held back or missing until release()); its process, to stop it.
+async function serve(options = [], directory = site) {
+    const server = spawn('/usr/bin/python3', ['-u', path.join(here, 'serve.py'), directory, ...options],
+        { stdio: ['pipe', 'pipe', 'ignore'] });
     const port = await new Promise((resolve, reject) => {
         server.stdout.on('data', (data) => {
             const m = /port (\d+)/.exec(data.toString());
             if (m)
                 resolve(Number(m[1]));
         });
-        server.on('exit', () => reject(new Error('http.server ended')));
+        server.on('exit', () => reject(new Error('serve.py ended')));
     });
-    return { server, url: `http://127.0.0.1:${port}/`, stop: () => server.kill() };
+    return { server, url: `http://127.0.0.1:${port}/`, stop: () => server.kill(), release: () => server.stdin.write('\n') };
 }
 
 const chromiumFlags = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -68,6 +72,11 @@ const chromiumFlags = ['--headless', '--no-sandbox', '--disable-gpu', '--disable
 
 async function launch(language) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kvadrel-' + engine + '-'));
+    if (engine === 'webkit') {
+        // WebKitGTK's language is the process's locale.
+        const locale = { 'cs-CZ': 'cs_CZ.UTF-8', 'en-US': 'en_US.UTF-8', C: 'C.UTF-8' }[language];
+        return { browser: await launchWebKit(profile, { LANG: locale }), profile };
+    }
     if (engine === 'chrome') {
         fs.mkdirSync(path.join(profile, 'Default'));
         fs.writeFileSync(path.join(profile, 'Default', 'Preferences'),
@@ -126,7 +135,13 @@ async function waitForOutput(page, wanted, what) {
 }
 
 // The colours drawn in an element's box, from a screenshot: [r, g, b] -> count.
+// WebKitGTK's screenshots under Xvfb show a stale frame: there the element's
+// text colour stands for its drawn text, counted where it has any.
 async function colours(page, selector) {
+    if (engine === 'webkit') {
+        const [colour, text] = await page.$eval(selector, (e) => [getComputedStyle(e).color, e.value.trim() !== '']);
+        return new Map([[colour.match(/\d+/g).slice(0, 3).join(','), text ? 1000 : 0]]);
+    }
     const png = await (await page.$(selector)).screenshot({ type: 'png' });
     return decodePng(png);
 }
@@ -191,7 +206,7 @@ function tabAddress(url) {
 }
 
 async function clock(page) {
-    return page.$eval('#TForm1-lTime', (e) => [e.textContent, e.getAttribute('aria-description')]);
+    return page.$eval('#TForm1-lTime', (e) => [e.textContent, e.getAttribute('aria-label')]);
 }
 
 // Cases shared by the two languages; each starts from a fresh page.
@@ -211,14 +226,13 @@ async function commonCases(browser, url, language, separator) {
     assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm1-Button1');
     await axe(page, 'the main window');
 
-    // the clock: the language's long time format, read as the clock's description
-    const [shown, description] = await waitFor('the clock', async () => {
+    // the clock: the language's long time format, read as the text it is
+    const [shown, label] = await waitFor('the clock', async () => {
         const c = await clock(page);
         return c[0] !== '24:00:00' && c;
     });
     assert.match(shown, timeFormat);
-    assert.equal(description, shown);
-    assert.equal(await page.$eval('#TForm1-lTime', (e) => e.getAttribute('aria-label')), 'Čas');
+    assert.equal(label, null, 'no name in place of the time');
 
     // every command by shortcut, whatever has the focus (the colour box too)
     await page.focus('#TForm1-sColor');
@@ -305,6 +319,7 @@ async function czechOnly(browser, url) {
     for (const [n, text] of Object.entries(expected.help))
         assert.equal(help[n], text, 'help line ' + n);
     assert.equal(help[4].trim(), webAddress);
+    await checkThemeColour(page);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm2-Memo1');
     await axe(page, 'help open');
     await page.focus('#TForm1-Button1');
@@ -327,6 +342,7 @@ async function czechOnly(browser, url) {
     await page.mouse.up();
     const moved = await (await page.$('#TForm2 .caption')).boundingBox();
     assert.deepEqual([Math.round(moved.x - box.x), Math.round(moved.y - box.y)], [50, 30]);
+    await checkDragLimits(page);
     await page.click('#TForm2-Button1');
 
     // colours from the screenshot: the chosen item's colour, typed text selects nothing
@@ -350,8 +366,7 @@ async function czechOnly(browser, url) {
         const stopped = (await clock(page))[0];
         await sleep(1200);
         assert.equal((await clock(page))[0], stopped, 'the clock stopped');
-        assert.equal(await visible(page, 'TForm2'), false);
-        assert.equal(await page.$eval('#TForm1', (e) => e.hidden), true);
+        await checkNothingDrawn(page);
         assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Spustit znovu');
         // the old page has data-running too: wait for the new one
         await Promise.all([page.waitForNavigation(), page.click('#ended a')]);
@@ -365,12 +380,145 @@ async function czechOnly(browser, url) {
     await phone.setViewport({ width: 360, height: 640 });
     await phone.goto(url);
     await phone.waitForSelector('html[data-running]');
-    const fits = await phone.evaluate(() => {
+    const width = await phone.evaluate(() => window.innerWidth);
+    if (width !== 360)
+        console.log(`the phone at ${width} CSS pixels, the narrowest window ${engine} makes here`);
+    const fits = await phone.evaluate((width) => {
         const r = document.getElementById('TForm1').getBoundingClientRect();
-        return [r.left >= 0, r.right <= 360, document.documentElement.scrollWidth <= 360];
-    });
+        return [r.left >= 0, r.right <= width, document.documentElement.scrollWidth <= width];
+    }, width);
     assert.deepEqual(fits, [true, true, true]);
     await phone.close();
+}
+
+// The windows after Konec: none drawn (no box, display none), none in the
+// accessibility tree (where the engine gives it to puppeteer: Chromium).
+async function checkNothingDrawn(page) {
+    const drawn = await page.$$eval('.window', (windows) => windows.map((w) => {
+        const box = w.getBoundingClientRect();
+        return [w.id, box.width * box.height > 0 || getComputedStyle(w).display !== 'none' || w.checkVisibility()];
+    }));
+    assert.deepEqual(drawn.filter(([, shown]) => shown), [], 'windows drawn after the end');
+    if (engine === 'chrome') {
+        const names = [];
+        const walk = (node) => {
+            names.push(`${node.role} ${node.name}`);
+            (node.children || []).forEach(walk);
+        };
+        walk(await page.accessibility.snapshot({ interestingOnly: false }));
+        const left = names.filter((n) => /Generuj|Vzestupně|Nápověda|Barva|Vstupní čísla|Výsledek|Nabídka|Zpět|Čas/.test(n));
+        assert.deepEqual(left, [], 'the windows in the accessibility tree after the end');
+        assert.ok(names.some((n) => n.includes('Kvadrel skončil')), names.join('; '));
+    }
+}
+
+// The help window stays within the screen however far it is dragged; a
+// cancelled pointer ends the drag, and no listener of the drag stays.
+async function checkDragLimits(page) {
+    const caption = '#TForm2 .caption';
+    const listeners = async () => {
+        if (engine !== 'chrome')
+            return 0;
+        const client = await page.createCDPSession();
+        const { result } = await client.send('Runtime.evaluate', { expression: `document.querySelector('${caption}')` });
+        const { listeners: found } = await client.send('DOMDebugger.getEventListeners', { objectId: result.objectId });
+        await client.detach();
+        return found.length;
+    };
+    const before = await listeners();
+    const box = await (await page.$(caption)).boundingBox();
+    await page.mouse.move(box.x + 40, box.y + 10);
+    await page.mouse.down();
+    const [right, bottom] = await page.evaluate(() => [document.documentElement.clientWidth, document.documentElement.clientHeight]);
+    await page.mouse.move(right - 1, bottom - 1, { steps: 4 }); // past the limits: the pointer is far from the caption's left
+    await page.mouse.up();
+    const placed = await page.$eval('#TForm2', (w) => {
+        const r = w.getBoundingClientRect(), screen = document.documentElement;
+        return [r.right, r.bottom, r.left >= 0 && r.top >= 0, screen.scrollWidth <= screen.clientWidth,
+            screen.clientWidth, screen.clientHeight];
+    });
+    assert.deepEqual(placed, [placed[4], placed[5], true, true, placed[4], placed[5]], 'dragged to the bottom right corner');
+    await page.mouse.move(box.x + 40, box.y + 10);
+    await page.mouse.down();
+    await page.mouse.move(box.x + 20, box.y + 5, { steps: 2 });
+    await page.mouse.up();
+    assert.equal(await listeners(), before, 'listeners left by a finished drag');
+    // a cancelled pointer: the mouse that moves on moves nothing
+    const start = await (await page.$(caption)).boundingBox();
+    await page.$eval(caption, (e) => e.addEventListener('pointerdown', (down) => {
+        e.dataset.pointer = down.pointerId; // the mouse's id in this engine
+    }, { once: true }));
+    await page.mouse.move(start.x + 40, start.y + 10);
+    await page.mouse.down();
+    await page.mouse.move(start.x + 30, start.y + 10);
+    await page.$eval(caption, (e) => e.dispatchEvent(new PointerEvent('pointercancel',
+        { pointerId: Number(e.dataset.pointer), isPrimary: true, bubbles: true })));
+    const cancelled = await (await page.$(caption)).boundingBox();
+    await page.mouse.move(start.x - 100, start.y - 100, { steps: 3 });
+    await page.mouse.up();
+    assert.deepEqual(await (await page.$(caption)).boundingBox(), cancelled, 'moved after pointercancel');
+    assert.equal(await listeners(), before, 'listeners left by a cancelled drag');
+}
+
+// The colour box as on the desktop: its list shows all seven items whatever
+// it holds; the shared cases name items by text or letter in either case;
+// Ctrl+Alt (AltGr) with a letter runs nothing from it.
+async function colourBox(browser, url) {
+    const { page, problems } = await open(browser, url);
+    const shownOptions = () => page.$$eval('#TForm1-sColor-items [role="option"]',
+        (all) => all.filter((o) => o.checkVisibility()).map((o) => o.textContent));
+    const ink = (id) => page.$eval(id, (e) => getComputedStyle(e).color);
+    const designed = ['rgb(0, 0, 0)', 'rgb(128, 0, 0)', 'rgb(0, 128, 0)', 'rgb(128, 128, 0)', 'rgb(0, 128, 128)',
+        'rgb(128, 0, 128)', 'rgb(0, 0, 128)'];
+    const startInk = await ink('#TForm1-mInp');
+    for (const text of ['Barva', 'xy', 'F']) {
+        await page.$eval('#TForm1-sColor', (e, t) => { e.value = t; }, text);
+        await page.click('#TForm1-sColor-open');
+        assert.deepEqual(await shownOptions(), expected.colours, `the list opened on "${text}"`);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm1-sColor');
+        await page.click('#TForm1-sColor-open');
+        assert.deepEqual(await shownOptions(), [], 'the button closes the list');
+    }
+    // by keyboard: Alt+Down opens, arrows move, Enter takes, Esc closes
+    await page.focus('#TForm1-sColor');
+    await keys(page, 'Alt+ArrowDown');
+    assert.deepEqual(await shownOptions(), expected.colours);
+    await keys(page, 'ArrowDown', 'ArrowDown', 'Enter');
+    assert.equal(await page.$eval('#TForm1-sColor', (e) => e.value), expected.colours[1]);
+    assert.deepEqual(await shownOptions(), []);
+    await keys(page, 'F4', 'Escape');
+    assert.deepEqual(await shownOptions(), []);
+    assert.equal(await ink('#TForm1-mInp'), startInk, 'taking an item applies nothing before Barva');
+    await page.click('#TForm1-sColor-open');
+    await page.click('#TForm1-sColor-6');
+    assert.equal(await page.$eval('#TForm1-sColor', (e) => e.value), expected.colours[6]);
+
+    let colour = startInk;
+    for (const [text, item] of expected.colourCases) {
+        await page.$eval('#TForm1-sColor', (e) => e.select());
+        await page.keyboard.press('Backspace');
+        await page.keyboard.type(text);
+        await page.click('#TForm1-Button4');
+        if (item !== null)
+            colour = designed[item];
+        await waitFor(`the lists' colour after "${text}"`, async () =>
+            (await ink('#TForm1-mInp')) === colour && (await ink('#TForm1-mOut')) === colour);
+        assert.equal(await page.$eval('#TForm1-sColor', (e) => e.value), item === null ? text : expected.colours[item],
+            'the box shows the item named, or the text');
+    }
+
+    // Ctrl+Alt, as Windows reports AltGr, in the box: no command runs
+    const lists = [await inputs(page), await outputs(page)];
+    await page.$eval('#TForm1-sColor', (e) => { e.value = ''; });
+    await page.focus('#TForm1-sColor');
+    for (const combo of expected.ctrlAltKeys)
+        await keys(page, combo.replace('ctrl', 'Control').replace('alt', 'Alt').replace(/\+(\w)$/, (m, l) => '+Key' + l.toUpperCase()));
+    await sleep(200);
+    assert.deepEqual([await inputs(page), await outputs(page)], lists, 'Ctrl+Alt ran a command');
+    assert.equal(await page.$eval('#ended', (e) => e.hidden), true, 'Ctrl+Alt+K ended the program');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm1-sColor');
+    assert.deepEqual(problems, []);
+    await page.close();
 }
 
 // Random keys and clicks; the page must stay whole. Konec is a legitimate
@@ -445,6 +593,7 @@ async function darkScheme(browser, url) {
     await page.goto(url);
     await page.waitForSelector('html[data-running]', { timeout: 15000 });
     const face = await page.$eval('#TForm1', (e) => getComputedStyle(e).backgroundColor.match(/\d+/g).map(Number));
+    await checkThemeColour(page);
     assert.ok(contrast(face, [0, 0, 0]) < contrast(face, [255, 255, 255]), `a dark window face: ${face}`);
     await keys(page, 'Control+Insert'); // numbers in both lists
     await waitForOutput(page, expected.ascending, 'Ctrl+Ins');
@@ -471,6 +620,191 @@ async function darkScheme(browser, url) {
     await page.close();
 }
 
+// The colour the browser gives its own bar: the window face's, in either scheme.
+async function checkThemeColour(page) {
+    const [theme, face] = await page.evaluate(() => [
+        [...document.querySelectorAll('meta[name="theme-color"]')].find((m) => !m.media || matchMedia(m.media).matches).content,
+        getComputedStyle(document.getElementById('TForm1')).backgroundColor]);
+    const rgb = theme.match(/[0-9a-f]{2}/gi).map((h) => parseInt(h, 16));
+    assert.equal(`rgb(${rgb.join(', ')})`, face, 'theme-color ' + theme);
+}
+
+// Phones: touch screens in portrait and landscape. Every target a finger
+// uses is 44 x 44 CSS pixels at least, text 14 pixels and 16 in the colour
+// box; the main window takes the whole screen and nothing scrolls sideways,
+// also after the phone is turned; the help window and Maximum fit and close
+// by a target of that size.
+const PHONES = [[360, 740], [390, 844], [740, 360]];
+
+async function checkFingerSized(page, what) {
+    const small = await page.evaluate(() => {
+        const targets = [...document.querySelectorAll('button, input, [role="menuitem"], [role="option"], a')];
+        return targets.filter((e) => e.checkVisibility()).map((e) => [e.id || e.textContent, e.getBoundingClientRect()])
+            .filter(([, r]) => r.width < 44 || r.height < 44).map(([id, r]) => `${id} ${r.width}x${r.height}`);
+    });
+    assert.deepEqual(small, [], 'targets under 44 x 44 with ' + what);
+    const tiny = await page.evaluate(() => {
+        const texts = [...document.querySelectorAll('body *')].filter((e) => e.checkVisibility()
+            && [...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim()) || e.tagName === 'TEXTAREA');
+        return texts.map((e) => [e.id || e.tagName, parseFloat(getComputedStyle(e).fontSize)]).filter(([, size]) => size < 14);
+    });
+    assert.deepEqual(tiny, [], 'text under 14 px with ' + what);
+}
+
+async function checkScreenUsed(page, width, height) {
+    const used = await page.evaluate(() => {
+        const r = document.getElementById('TForm1').getBoundingClientRect(), screen = document.documentElement;
+        return [Math.round(r.left), Math.round(r.top), Math.round(r.width), Math.round(r.height), screen.scrollWidth,
+            screen.scrollHeight, visualViewport.scale];
+    });
+    assert.deepEqual(used, [0, 0, width, height, width, height, 1], `the main window on ${width} x ${height}`);
+}
+
+async function phone(browser, url) {
+    for (const [width, height] of PHONES) {
+        const page = await browser.newPage();
+        const problems = [];
+        page.on('pageerror', (error) => problems.push(error.message));
+        await page.setViewport({ width, height, isMobile: true, hasTouch: true });
+        await page.goto(url);
+        await page.waitForSelector('html[data-running]', { timeout: 15000 });
+        const size = `${width} x ${height}`;
+        await checkScreenUsed(page, width, height);
+        await checkFingerSized(page, size);
+        assert.equal(await page.$eval('#TForm1-sColor', (e) => parseFloat(getComputedStyle(e).fontSize)) >= 16, true);
+        // the commands by touch
+        await page.tap('#TForm1-Button2');
+        await waitForOutput(page, expected.ascending, 'Vzestupně by touch ' + size);
+        await page.tap('#TForm1-Akce1');
+        await checkFingerSized(page, 'the Akce menu open, ' + size);
+        await page.tap('#TForm1-Akce1');
+        await page.tap('#TForm1-sColor-open');
+        await checkFingerSized(page, "the colour box's list open, " + size);
+        const options = await page.$$eval('#TForm1-sColor-items [role="option"]', (all) => all.map((o) => {
+            const r = o.getBoundingClientRect();
+            return r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth;
+        }));
+        assert.deepEqual(options, Array(7).fill(true), 'the seven items on the screen, ' + size);
+        await page.tap('#TForm1-sColor-5');
+        await page.tap('#TForm1-Button4');
+        await waitFor('purple numbers', () => page.$eval('#TForm1-mInp', (e) => getComputedStyle(e).color === 'rgb(128, 0, 128)'));
+        // help and Maximum fit the screen and close by touch
+        await page.tap('#TForm1-Npovda1');
+        await page.tap('#TForm1-Npovda2');
+        await waitFor('the help window', () => visible(page, 'TForm2'));
+        assert.deepEqual(await page.$eval('#TForm2', (e) => Object.values(e.getBoundingClientRect().toJSON()).slice(0, 4).map(Math.round)),
+            [0, 0, width, height], 'the help window takes the screen');
+        await checkFingerSized(page, 'help open, ' + size);
+        await page.tap('#TForm2 .close');
+        await waitFor('the help window to close', async () => !(await visible(page, 'TForm2')));
+        await page.tap('#TForm1-Button5');
+        await waitFor('the Maximum window', () => visible(page, 'TForm3'));
+        const fits = await page.$eval('#TForm3', (e) => {
+            const r = e.getBoundingClientRect();
+            return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;
+        });
+        assert.equal(fits, true, 'Maximum on the screen, ' + size);
+        await checkFingerSized(page, 'Maximum open, ' + size);
+        await page.tap('#TForm3 .close');
+        await waitFor('Maximum to close', async () => !(await visible(page, 'TForm3')));
+        await checkScreenUsed(page, width, height);
+        // turned and back: the layout follows, no zoom and no sideways scrolling left
+        await page.setViewport({ width: height, height: width, isMobile: true, hasTouch: true });
+        await checkScreenUsed(page, height, width);
+        await page.setViewport({ width, height, isMobile: true, hasTouch: true });
+        await checkScreenUsed(page, width, height);
+        await page.tap('#TForm1-Konec1');
+        await waitFor('the end', () => page.$eval('#ended', (e) => !e.hidden));
+        await checkNothingDrawn(page);
+        await checkFingerSized(page, 'the end, ' + size);
+        assert.deepEqual(problems, []);
+        await page.close();
+    }
+    // a wide screen with a mouse keeps the designed window, pixel for pixel
+    const page = await browser.newPage();
+    await page.setViewport({ width: 800, height: 600 });
+    await page.goto(url);
+    await page.waitForSelector('html[data-running]', { timeout: 15000 });
+    assert.deepEqual(await page.$eval('#TForm1-Button1', (e) => [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight]),
+        [168, 8, 75, 25]);
+    await page.close();
+}
+
+// A key as the desktop tests write it (xdotool's names): as puppeteer presses it.
+function puppeteerKey(key) {
+    const names = { ctrl: 'Control', alt: 'Alt', shift: 'Shift', Return: 'Enter', space: ' ', Down: 'ArrowDown',
+        Insert: 'Insert', Escape: 'Escape' };
+    return key.split('+').map((part) => names[part] || (/^[a-z]$/.test(part) ? 'Key' + part.toUpperCase() : part)).join('+');
+}
+
+// The page as a screen reader reads it: its accessibility tree, and what the
+// live region says after each command, from the table the desktop shares.
+async function heard(browser, url) {
+    const { page, problems } = await open(browser, url);
+    const node = async (selector) => page.accessibility.snapshot({ root: await page.$(selector), interestingOnly: false });
+    const box = await node('#TForm1-sColor');
+    assert.deepEqual([box.role, box.name, box.description], ['combobox', expected.colourBoxName, expected.colourBoxHint]);
+    const shortcuts = await page.$$eval('[role="menuitem"][aria-keyshortcuts]', (items) => items.map((e) => e.getAttribute('aria-keyshortcuts')));
+    assert.deepEqual(shortcuts, ['Control+G', 'Shift+Insert', 'Control+Insert', 'F1', 'F2']);
+    const clock = await waitFor('the clock', async () => {
+        const text = (await node('#TForm1-lTime')).children?.[0];
+        return text && /\d:\d\d:\d\d/.test(text.name) && text;
+    });
+    assert.equal(clock.role, 'StaticText', 'the time read as text');
+    const region = await page.$eval('#announce', (e) => [e.getAttribute('role'), e.textContent]);
+    assert.deepEqual(region, ['status', ''], 'a polite live region, silent at start');
+
+    for (const [step, stepKeys, said] of expected.announced) {
+        await page.focus('#TForm1-Button1');
+        await keys(page, ...stepKeys.map(puppeteerKey));
+        await waitFor(`"${said}" after ${step}`, () => page.$eval('#announce', (e, said) => e.textContent === said, said));
+    }
+    // the same text again is said again: it comes in a new paragraph
+    await page.$eval('#announce p', (e) => { e.dataset.said = ''; });
+    await keys(page, 'Alt+KeyP');
+    await waitFor('the average said again', () => page.$('#announce p:not([data-said])'));
+    await keys(page, 'Alt+KeyM');
+    await waitFor('the Maximum window', () => visible(page, 'TForm3'));
+    const dialog = await node('#TForm3');
+    assert.deepEqual([dialog.role, dialog.name, dialog.description], ['dialog', 'Maximum', expected.maximumSaid]);
+    await keys(page, 'Escape');
+    await waitFor('Maximum to close', async () => !(await visible(page, 'TForm3')));
+    assert.deepEqual(problems, []);
+    await page.close();
+}
+
+// Keys that once did different things on different front-ends.
+async function sameKeys(browser, url) {
+    const { page, problems } = await open(browser, url);
+    // Whether the browser would have done anything with each key (its own help, find bar, a button's press).
+    await page.evaluate(() => {
+        window.passed = [];
+        window.addEventListener('keydown', (e) => { if (!e.defaultPrevented) window.passed.push(e.key); });
+    });
+    const state = {
+        maximum: () => visible(page, 'TForm3'),
+        help: () => visible(page, 'TForm2'),
+        inputs: () => inputs(page),
+        'colour box picked': async () => expected.colours.includes(await page.$eval('#TForm1-sColor', (e) => e.value)),
+        'menu bar': () => page.evaluate(() => !!document.activeElement.closest('[role="menubar"]')),
+    };
+    for (const [name, control, caseKeys, holds] of expected.sameKeys) {
+        await page.focus(control ? '#TForm1-' + control : '#TForm1-Button1');
+        await page.evaluate(() => { window.passed = []; });
+        await keys(page, ...caseKeys.map(puppeteerKey));
+        for (const [what, wanted] of Object.entries(holds))
+            assert.deepEqual(await state[what](), wanted, `${name}: ${what}`);
+        if (holds.maximum === true)
+            assert.deepEqual(await page.evaluate(() => window.passed), [], `${name}: keys through to the browser`);
+        if (await visible(page, 'TForm3'))
+            await keys(page, 'Escape');
+        if (await state['menu bar']())
+            await keys(page, 'Escape');
+    }
+    assert.deepEqual(problems, []);
+    await page.close();
+}
+
 // After one visit the page opens with the server gone.
 async function offline(browser, served) {
     const { page } = await open(browser, served.url);
@@ -483,9 +817,159 @@ async function offline(browser, served) {
     assert.deepEqual(await inputs(page), expected.first);
 }
 
+// What a page shows before its program has run: the build's start lists
+// (as the program then draws them), a blank clock, a busy window.
+async function beforeStart(browser) {
+    const held = await serve(['--hold', 'kvadrel.wasm']);
+    try {
+        const page = await browser.newPage();
+        await page.setViewport({ width: 640, height: 420 });
+        await page.goto(held.url);
+        await page.waitForSelector('#TForm1-mInp');
+        await waitFor('page.js', () => page.evaluate(() => typeof Module === 'object' && !!Module.postRun));
+        assert.deepEqual(await inputs(page), expected.first);
+        assert.deepEqual(await outputs(page), expected.blank);
+        assert.equal((await clock(page))[0], '', 'no time before the program shows one');
+        assert.equal(await page.$eval('#TForm1', (e) => e.getAttribute('aria-busy')), 'true');
+        // a command given now runs once the program does
+        await keys(page, 'Control+Insert');
+        assert.deepEqual(await outputs(page), expected.blank);
+        held.release();
+        await page.waitForSelector('html[data-running]', { timeout: 15000 });
+        await waitForOutput(page, expected.ascending, 'Ctrl+Ins given before the start');
+        assert.deepEqual(await inputs(page), expected.first, 'the program draws what the build drew');
+        assert.equal(await page.$eval('#TForm1', (e) => e.hasAttribute('aria-busy')), false);
+        await waitFor('the clock', async () => (await clock(page))[0] !== '');
+        await page.close();
+    } finally {
+        held.stop();
+    }
+}
+
+// A program that cannot load: the page says so in its live region and
+// tries again on the user's word.
+async function loadFailure(browser) {
+    const broken = await serve(['--missing', 'kvadrel.wasm']);
+    try {
+        const page = await browser.newPage();
+        await page.setViewport({ width: 640, height: 420 });
+        await page.goto(broken.url);
+        const said = await waitFor('the notice', () => page.$eval('#notice', (e) => e.textContent.trim()), 15000);
+        assert.match(said, /^Kvadrel se nepodařilo načíst\..*Zkusit znovu$/s);
+        assert.equal(await page.$eval('#notice', (e) => e.getAttribute('role')), 'alert');
+        assert.equal(await page.$eval('#TForm1', (e) => e.getAttribute('aria-busy')), 'true');
+        await axe(page, 'the program not loaded');
+        broken.release();
+        await page.click('#failed-retry');
+        await page.waitForSelector('html[data-running]', { timeout: 15000 });
+        assert.equal(await page.$eval('#notice', (e) => e.textContent), '');
+        assert.deepEqual(await inputs(page), expected.first);
+        await page.close();
+    } finally {
+        broken.stop();
+    }
+}
+
+// Two builds, each file marked with its build, as a deploy copies them over
+// the same folder: A first, then B, then A again (a third build).
+function makeBuild(folder, mark) {
+    fs.mkdirSync(folder, { recursive: true });
+    for (const name of fs.readdirSync(site).filter((n) => n !== 'sw.js'))
+        fs.copyFileSync(path.join(site, name), path.join(folder, name));
+    const edit = (name, change) => fs.writeFileSync(path.join(folder, name), change(fs.readFileSync(path.join(folder, name), 'utf8')));
+    edit('index.html', (t) => t.replace('<title>', `<meta name="build" content="${mark}">\n<title>`));
+    edit('kvadrel.css', (t) => t + `:root { --build: ${mark}; }\n`);
+    edit('kvadrel.js', (t) => t + `\nvar kvadrelBuild = '${mark}';\n`);
+    execFileSync('/usr/bin/python3', [path.join(here, '..', '..', 'scripts', 'web-site.py'),
+        path.join(here, '..', '..', 'app', 'web', 'sw.js'), folder, folder + '.zip']);
+}
+
+function deploy(build, folder) {
+    for (const name of fs.readdirSync(build))
+        fs.copyFileSync(path.join(build, name), path.join(folder, name));
+}
+
+// The build each file of the running page came from; one build or a failure.
+async function buildOf(page) {
+    const marks = await page.evaluate(() => [document.querySelector('meta[name="build"]').content,
+        getComputedStyle(document.documentElement).getPropertyValue('--build').trim(), window.kvadrelBuild]);
+    assert.ok(marks.every((m) => m === marks[0]), 'files of two builds: ' + marks);
+    return marks[0];
+}
+
+const noticeShown = (page) => page.evaluate(() => !!document.querySelector('#notice #update-reload'));
+
+// A visitor who comes back, with one browser profile, to a host that sends
+// no Cache-Control and to one that sends max-age.
+async function update(browser) {
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kvadrel-builds-'));
+    const hosts = [];
+    try {
+        makeBuild(path.join(work, 'A'), 'A');
+        makeBuild(path.join(work, 'B'), 'B');
+        for (const options of [[], ['--max-age', '600']]) {
+            const folder = fs.mkdtempSync(path.join(work, 'host-'));
+            deploy(path.join(work, 'A'), folder);
+            const host = await serve(options, folder);
+            hosts.push(host);
+            const visit = async (address = host.url) => {
+                const page = await browser.newPage();
+                await page.setViewport({ width: 640, height: 420 });
+                await page.goto(address);
+                await page.waitForSelector('html[data-running]', { timeout: 15000 });
+                return page;
+            };
+            const what = `(${options.join(' ') || 'no Cache-Control'})`;
+            let page = await visit();
+            assert.equal(await buildOf(page), 'A', 'the first visit ' + what);
+            await waitFor('the service worker', () => page.evaluate(() => !!navigator.serviceWorker.controller), 10000);
+            await page.close();
+
+            // B deployed: the next visit runs B, or runs A and says B is ready
+            deploy(path.join(work, 'B'), folder);
+            page = await visit();
+            const second = await buildOf(page);
+            console.log(`the visit after B was deployed ${what} ran ${second}`);
+            if (second === 'A')
+                await waitFor('the notice of a new version ' + what, () => noticeShown(page), 15000);
+            await page.close();
+            page = await visit();
+            assert.equal(await buildOf(page), 'B', 'the visit after ' + what);
+            assert.equal(await noticeShown(page), false);
+            await page.close();
+
+            // A again: the notice's button loads it at once
+            deploy(path.join(work, 'A'), folder);
+            page = await visit();
+            if (await buildOf(page) === 'B') {
+                await waitFor('the notice ' + what, () => noticeShown(page), 15000);
+                await Promise.all([page.waitForNavigation(), page.click('#update-reload')]);
+                await page.waitForSelector('html[data-running]', { timeout: 15000 });
+            }
+            assert.equal(await buildOf(page), 'A', 'after the notice ' + what);
+            await waitFor('the new build to control the page',
+                () => page.evaluate(() => !!navigator.serviceWorker.controller), 10000);
+            await page.close();
+
+            // offline, by either address
+            host.stop();
+            for (const address of [host.url, host.url + 'index.html']) {
+                page = await visit(address);
+                assert.equal(await buildOf(page), 'A', 'offline at ' + address + ' ' + what);
+                assert.deepEqual(await inputs(page), expected.first);
+                await page.close();
+            }
+        }
+    } finally {
+        for (const host of hosts)
+            host.stop();
+        fs.rmSync(work, { recursive: true, force: true });
+    }
+}
+
 async function main() {
     const served = await serve();
-    const language = run === 'EnglishRun' ? 'en-US' : 'cs-CZ';
+    const language = { EnglishRun: 'en-US', CLocale: 'C' }[run] || 'cs-CZ';
     const { browser, profile } = await launch(language);
     try {
         if (run === 'CzechRun') {
@@ -493,19 +977,40 @@ async function main() {
             await czechOnly(browser, served.url);
         } else if (run === 'EnglishRun')
             await commonCases(browser, served.url, language, '.');
+        else if (run === 'ColourBox')
+            await colourBox(browser, served.url);
+        else if (run === 'Phone')
+            await phone(browser, served.url);
         else if (run === 'Storm')
             await storm(browser, served.url);
         else if (run === 'DarkScheme')
             await darkScheme(browser, served.url);
+        else if (run === 'Heard')
+            await heard(browser, served.url);
+        else if (run === 'SameKeys')
+            await sameKeys(browser, served.url);
         else if (run === 'Offline')
             await offline(browser, served);
+        else if (run === 'CLocale') {
+            // the browser reports "C", no language tag: Intl's default instead
+            await commonCases(browser, served.url, 'en-US', '.');
+            const page = await browser.newPage();
+            await page.goto(served.url);
+            assert.equal(await page.evaluate(() => navigator.language), 'C');
+            await page.close();
+        } else if (run === 'BeforeStart') {
+            await beforeStart(browser);
+            await loadFailure(browser);
+        } else if (run === 'Update')
+            await update(browser);
         else
             throw new Error('no run ' + run);
         console.log(`${engine} ${run}: passed`);
     } finally {
         await browser.close();
         served.stop();
-        fs.rmSync(profile, { recursive: true, force: true });
+        // a browser's helper processes may still write to the profile as it ends
+        fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10 });
     }
 }
 

@@ -10,6 +10,7 @@ its links relative, its policy present, its service worker and zip complete.
     test_site.py SITE ZIP
 """
 import functools
+import hashlib
 import html.parser
 import http.server
 import json
@@ -72,7 +73,7 @@ class Site(unittest.TestCase):
         for link in self.page.links:
             self.assertNotRegex(link, r"^/|://|^//", link)
             self.assertIn(link.split("?")[0], self.files + ["./"], link)
-        self.assertEqual(sorted(self.page.scripts), ["kvadrel.js"], "no inline script")
+        self.assertEqual([s.split("?")[0] for s in self.page.scripts], ["kvadrel.js"], "no inline script")
 
     def test_policyAllowsNothingFromElsewhereAndNoEval(self):
         policy = self.page.policy
@@ -88,9 +89,12 @@ class Site(unittest.TestCase):
     def test_serviceWorkerCachesEveryFile(self):
         with open(os.path.join(SITE, "sw.js"), encoding="utf-8") as f:
             worker = f.read()
-        cached = re.search(r"const FILES = \[(.*)\];", worker).group(1)
-        cached = sorted(n.strip().strip("'") for n in cached.split(","))
-        wanted = sorted(["./"] + ["./" + n for n in self.files if n not in ("index.html", "sw.js")])
+        cached = dict(re.findall(r"'([^']+)': '([0-9a-f]{64})'", re.search(r"const FILES = \{(.*)\};", worker).group(1)))
+        wanted = {}
+        for name in self.files:
+            if name != "sw.js":
+                with open(os.path.join(SITE, name), "rb") as f:
+                    wanted["./" if name == "index.html" else "./" + name] = hashlib.sha256(f.read()).hexdigest()
         self.assertEqual(cached, wanted)
         self.assertRegex(worker, r"const VERSION = '[0-9a-f]{16}'")
 

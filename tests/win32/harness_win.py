@@ -54,6 +54,7 @@ class Desktop:
 
     def _start_xvfb(self):
         self.processes.append(harness.start_xvfb())
+        harness.bind_letters("áčďéěíňóřšťúůýž")  # the Czech letters, typed into the colour box
         return os.environ["DISPLAY"]
 
     def close(self):

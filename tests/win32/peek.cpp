@@ -132,13 +132,15 @@ void printForm(HWND form, bool first)
     const LONG style = GetWindowLongW(form, GWL_STYLE);
     std::printf("%s\n  {\"class\": %s, \"hwnd\": %llu, \"title\": %s, \"visible\": %s, \"enabled\": %s, "
                 "\"active\": %s, \"foreground\": %s, \"client\": [%ld, %ld], \"origin\": [%ld, %ld], "
-                "\"sizable\": %s, \"minimize\": %s, \"maximize\": %s, \"sysmenu\": %s, \"menu\": %s, \"controls\": [",
+                "\"sizable\": %s, \"minimize\": %s, \"maximize\": %s, \"sysmenu\": %s, \"menu\": %s, "
+                "\"inMenu\": %s, \"controls\": [",
         first ? "" : ",", quoted(className(form)).c_str(),
         static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(form)), quoted(text(form)).c_str(),
         boolean(IsWindowVisible(form)), boolean(IsWindowEnabled(form)), boolean(gui.hwndActive == form),
         boolean(GetForegroundWindow() == form), client.right, client.bottom, origin.x, origin.y,
         boolean(style & WS_THICKFRAME), boolean(style & WS_MINIMIZEBOX), boolean(style & WS_MAXIMIZEBOX),
-        boolean(style & WS_SYSMENU), boolean(GetMenu(form) != nullptr));
+        boolean(style & WS_SYSMENU), boolean(GetMenu(form) != nullptr),
+        boolean(gui.hwndActive == form && (gui.flags & GUI_INMENUMODE)));
     // Children in Z order, which is also the order Tab walks them in.
     int n = 0;
     for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {

@@ -18,8 +18,8 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 import harness_win as hw  # noqa: E402
 from harness_win import Kvadrel, WEB_ADDRESS, lines, wait_until  # noqa: E402
 import storm  # noqa: E402
-from expected import (BLANK, COLOURS, FIRST_GENERATE, FIRST_NUMBERS, TEXTS, WAYS, ascending,  # noqa: E402
-                      average, descending, maximum, mnemonic_of)
+from expected import (BLANK, COLOUR_CASES, COLOURS, CTRL_ALT_KEYS, FIRST_GENERATE, FIRST_NUMBERS,  # noqa: E402
+                      SAME_KEYS, TEXTS, WAYS, ascending, average, descending, maximum, mnemonic_of)
 
 PURPLE = (128, 0, 128)
 INPUT_RECT, OUTPUT_RECT = [8, 8, 153, 217], [252, 8, 153, 217]
@@ -281,6 +281,44 @@ class CzechRun(Run):
         combo = k.control(self.main(), "ComboBox")
         self.assertEqual((combo["text"], combo["items"]), ("xy", self.T["colours"]), "the colour box never grows")
 
+    def test_6b_colour_namesItsItemByTextOrLetterInEitherCase(self):
+        if self.T is not TEXTS["cs"]:
+            self.skipTest("the shared colour-box cases are the Czech items")
+        k = self.k
+        shown = PURPLE  # as the case before left it
+        for text, item in COLOUR_CASES:
+            with self.subTest(text=text):
+                k.click_control(self.main(), k.control(self.main(), "ComboBox"))
+                k.keys("ctrl+a", "BackSpace", *hw.harness.key_names(text))
+                wait_until(lambda: k.control(self.main(), "ComboBox")["text"] == text, f'"{text}" typed')
+                k.keys("alt+b")
+                if item is not None:
+                    shown = ITEM_COLOURS[item]
+                    wait_until(lambda: all(count > 20 for count in self.colour_pixels(shown)), f"{COLOURS[item]} lists")
+                else:
+                    k.keys("alt+v")
+                    self.wait_for_output(ascending(k.lists()[0]), "the ordering after Barva")
+                    k.keys("alt+s")
+                    self.wait_for_output(descending(k.lists()[0]), "the ordering after Barva")
+                    self.assertTrue(all(count > 20 for count in self.colour_pixels(shown)), "the colour stays")
+                combo = k.control(self.main(), "ComboBox")
+                self.assertEqual((combo["text"], combo["selection"]),
+                                 (text, -1) if item is None else (COLOURS[item], item))
+
+    def test_6c_ctrlAlt_runsNoMnemonicFromTheColourBox(self):
+        k = self.k
+        self.activate()
+        k.keys(mnemonic_of(self.T, "average"))  # the average stands in the output list: an ordering would show
+        inputs = k.lists()[0]
+        self.wait_for_output(average(inputs, self.SEPARATOR), "the average")
+        k.click_control(self.main(), k.control(self.main(), "ComboBox"))
+        k.keys("ctrl+a", "BackSpace", *CTRL_ALT_KEYS, "q")
+        wait_until(lambda: k.control(self.main(), "ComboBox")["text"] == "q", "the keys to be handled")
+        end = time.monotonic() + 0.5  # a command would come with its key's message: watch a moment
+        while time.monotonic() < end:
+            self.assertEqual(k.lists(), (inputs, average(inputs, self.SEPARATOR)), "Ctrl+Alt ran a command")
+        self.assertIsNone(k.process.poll(), "Ctrl+Alt+K ended the program")
+
     def test_7_konec_endsTheProgramWithHelpOpen(self):
         def konec():
             self.activate()
@@ -295,6 +333,60 @@ class EnglishStartRun(CzechRun):
     LANG = "en_US.UTF-8"
     SEPARATOR = "."
     T = TEXTS["en"]
+
+
+# Cases Wine cannot show. Under Wine 8 the keys typed while the colour list
+# is dropped down never reach the list (Down does not move its highlight)
+# and Enter presses the default button; the program's message loop hands
+# Enter and Esc of a dropped list to the list (TApplication::PreProcess),
+# which Windows' own combo box would do as well.
+UNDER_WINE = {"Return picks from the dropped colour list": "Wine's dropped list takes no keys"}
+
+
+class SameKeysRun(Run):
+    """Keys that once did different things on different front-ends."""
+
+    def state(self, holds):
+        k = self.k
+        now = {
+            "maximum": lambda: k.form("TForm3")["visible"],
+            "help": lambda: k.form("TForm2")["visible"],
+            "inputs": lambda: k.lists()[0],
+            "colour box picked": lambda: k.control(self.main(), "ComboBox")["text"] in COLOURS,
+            "menu bar": lambda: self.main()["inMenu"],
+        }
+        return {name: now[name]() for name in holds}
+
+    def barrier(self):
+        """Every key sent has been handled: the clock has ticked twice since."""
+        for _ in range(2):
+            ticked = self.clock()
+            wait_until(lambda: self.clock() != ticked, "the clock to tick")
+
+    def test_keys_doTheSameOnEveryFrontEnd(self):
+        k = self.k
+        for case, control, keys, holds in SAME_KEYS:
+            with self.subTest(case):
+                if case in UNDER_WINE:
+                    self.skipTest(UNDER_WINE[case])
+                self.activate()
+                if control == "sColor":
+                    k.click_control(self.main(), k.control(self.main(), "ComboBox"))
+                    wait_until(lambda: k.control(self.main(), "ComboBox")["focused"], "the colour box to have the focus")
+                for key in keys:
+                    k.keys(key)
+                    if key == "alt+m":  # the keys after it are typed into the window it opens
+                        wait_until(lambda: k.form("TForm3")["active"], "the Maximum window in front")
+                self.barrier()
+                self.assertEqual(self.state(holds), holds)
+                # back to the start for the next case
+                for window in ("TForm3", "TForm2"):  # Maximum, help
+                    if k.form(window)["visible"]:
+                        self.activate(window)
+                        k.keys("Escape")
+                        wait_until(lambda: not k.form(window)["visible"], f"{window} to close")
+                if self.main()["inMenu"]:
+                    k.keys("Escape")
 
 
 class EnglishRun(Run):

@@ -4,6 +4,7 @@
 
 #include "Forms.h"
 
+#include "Accessible.h"
 #include "Language.h"
 #include "SysUtils.h"
 #include "Translate.h"
@@ -12,6 +13,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPalette>
 #include <QTranslator>
@@ -198,6 +200,7 @@ void TApplication::Initialize()
     setQuitOnLastWindowClosed(false);
     setWindowIcon(QIcon(QStringLiteral(":/kvadrel-32.png")));
     setDesktopFileName(QStringLiteral(KVADREL_APP_ID));
+    InstallAccessibility();
     connect(this, &QGuiApplication::focusWindowChanged, this, &TApplication::passFocusToModalWindow);
 }
 
@@ -237,8 +240,36 @@ void TApplication::HandleException(QObject*)
     ShowException(CurrentException());
 }
 
+namespace {
+
+    // A key event that Qt's accessibility bridge delivers again: while a
+    // screen reader listens to keys, the bridge holds each one back until the
+    // reader has seen it, then sends a copy, which is not spontaneous.
+    bool copyOfBareAlt(const QEvent* event)
+    {
+        return (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && !event->spontaneous()
+            && static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Alt;
+    }
+
+} // namespace
+
+void TApplication::EnterMenuBar(QWidget* window)
+{
+    const QScopedValueRollback entering(enteringMenuBar, true);
+    for (QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
+        QKeyEvent alt(type, Qt::Key_Alt, type == QEvent::KeyPress ? Qt::AltModifier : Qt::NoModifier);
+        sendEvent(window, &alt);
+    }
+}
+
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
+    // The original Alt press and release have done their work: a copy would
+    // start the menu bar's Alt navigation again, and after Alt and a letter
+    // (a button's mnemonic) its release would leave the menu bar with the
+    // keyboard, the user not knowing.
+    if (copyOfBareAlt(event) && !enteringMenuBar)
+        return true;
     // A window being built gets its fonts from its description: each becomes
     // the designed font as it is set, before a memo or a line edit lays out
     // text with it (they do so on every font change). The designed font's own

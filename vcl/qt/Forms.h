@@ -81,6 +81,10 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // Gives `window`'s menu bar the keyboard, its first menu highlighted, as
+    // a press and release of Alt alone does.
+    void EnterMenuBar(QWidget* window);
+
     QString Title;
     QWidget* MainForm = nullptr;
 
@@ -89,6 +93,7 @@ private:
 
     std::vector<std::unique_ptr<QWidget>> forms;
     bool buildingForm = false;
+    bool enteringMenuBar = false;
 };
 
 extern TApplication* Application;

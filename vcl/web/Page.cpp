@@ -36,10 +36,10 @@ EM_JS(void, kvadrelCall, (const char* id, const char* method),
 EM_JS(void, kvadrelSetCaret, (const char* id, int position),
     { document.getElementById(UTF8ToString(id)).setSelectionRange(position, position); });
 
-// The value of a list's item `index`; null past the last.
+// The text of a list box's option `index`; null past the last.
 EM_JS(char*, kvadrelItem, (const char* id, int index), {
-    const options = document.getElementById(UTF8ToString(id)).options;
-    return index < options.length ? allocateUTF8(options[index].value) : 0;
+    const options = document.getElementById(UTF8ToString(id)).querySelectorAll('[role="option"]');
+    return index < options.length ? allocateUTF8(options[index].textContent) : 0;
 });
 
 EM_JS(void, kvadrelSetPageState, (const char* name), { document.documentElement.dataset[UTF8ToString(name)] = ""; });
@@ -49,6 +49,13 @@ EM_JS(void, kvadrelAlert, (const char* text), { window.alert(UTF8ToString(text))
 EM_JS(void, kvadrelOpenTab, (const char* address), { window.open(UTF8ToString(address), "_blank", "noopener"); });
 
 EM_JS(void, kvadrelCloseTab, (), { window.close(); });
+
+// A new paragraph each time, so that the same text twice is said twice.
+EM_JS(void, kvadrelAnnounce, (const char* text), {
+    const said = document.createElement("p");
+    said.textContent = UTF8ToString(text);
+    document.getElementById("announce").replaceChildren(said);
+});
 
 namespace vcl {
 
@@ -113,6 +120,11 @@ void Alert(const std::string& text)
 void OpenTab(const std::string& address)
 {
     kvadrelOpenTab(address.c_str());
+}
+
+void Announce(const std::string& text)
+{
+    kvadrelAnnounce(text.c_str());
 }
 
 void CloseTab()

@@ -33,7 +33,7 @@ public:
     void Call(const char* method) const;
     // Puts a text area's caret at `position`, nothing selected.
     void SetCaret(int position) const;
-    // The values of a list's items (a datalist's options), in order.
+    // The texts of a list box's options, in order.
     std::vector<std::string> Items() const;
 
     const std::string Id;
@@ -45,6 +45,9 @@ void SetPageState(const char* name);
 void Alert(const std::string& text);
 // Opens the address in a new tab that cannot reach back to this one.
 void OpenTab(const std::string& address);
+// Has screen readers say `text` once, after what they are reading (the
+// page's polite live region); nothing is shown.
+void Announce(const std::string& text);
 // Closes this tab, which the browser allows only for a tab a script opened.
 void CloseTab();
 

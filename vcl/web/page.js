@@ -4,23 +4,77 @@
 
 // The page side of the platform layer: hands clicks, shortcuts and
 // mnemonics to the program (kvadrelDispatch(form, control)), runs the menu
-// bar by keyboard and mouse, moves the help window by its caption and
-// scales the windows down to a narrow screen. The program does the rest.
+// bar and the colour box's list by keyboard and mouse and moves the help
+// window by its caption. The program does the rest; the layout is CSS's.
 // It opens kvadrel.js (emcc --pre-js), so the page loads one script.
 
-// The program takes commands once its runtime stands (its main runs next).
+// The program takes commands once its main has run; a command given before
+// waits for it. Until then the main window says it is busy.
 let kvadrelReady = false;
+const kvadrelWaiting = [];
 Module.onRuntimeInitialized = function () {
-    kvadrelReady = true;
     document.documentElement.dataset.ready = '';
 };
+Module.postRun = [function () {
+    kvadrelReady = true;
+    document.getElementById('TForm1').removeAttribute('aria-busy');
+    for (const command of kvadrelWaiting.splice(0))
+        Module.ccall('kvadrelDispatch', null, ['string', 'string'], command);
+    kvadrelWatchUpdates();
+}];
+
+// A notice from one of the page's templates in the live region, with its
+// button's action.
+function kvadrelNotice(template, action) {
+    const notice = document.getElementById('notice');
+    notice.replaceChildren(document.getElementById(template).content.cloneNode(true));
+    notice.querySelector('button').addEventListener('click', action);
+}
+
+// The program could not load (a missing file, no network): the page says
+// so and offers to try again; commands given meanwhile are dropped.
+Module.onAbort = function () {
+    kvadrelWaiting.length = 0;
+    document.documentElement.dataset.failed = '';
+    kvadrelNotice('failed-text', () => location.reload());
+};
+
 // The service worker only once the program runs: on a first visit its
 // start and the download of its cache would otherwise take the processor
-// and the server from the program's own start.
-Module.postRun = [function () {
-    if ('serviceWorker' in navigator && location.protocol !== 'file:')
-        navigator.serviceWorker.register('sw.js').catch(() => {});
-}];
+// and the server from the program's own start. A new build it finds waits
+// until no page of the old one is open; the page says it is ready, and on
+// the user's word it takes over and the page loads it, all of it.
+function kvadrelWatchUpdates() {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:')
+        return;
+    let asked = false;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+        if (asked)
+            location.reload();
+    });
+    const offer = (registration) => {
+        if (registration.waiting && navigator.serviceWorker.controller) {
+            kvadrelNotice('update-text', () => {
+                asked = true;
+                registration.waiting.postMessage('activate');
+            });
+        }
+    };
+    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).then((registration) => {
+        offer(registration);
+        registration.addEventListener('updatefound', () => {
+            const worker = registration.installing;
+            worker.addEventListener('statechange', () => {
+                if (worker.state === 'installed')
+                    offer(registration);
+            });
+        });
+        // WebKit looks for a new worker in the HTTP cache all the same: the
+        // worker's file is fetched afresh first, so a host's max-age cannot
+        // hide a new build.
+        return fetch('sw.js', { cache: 'reload' }).then(() => registration.update());
+    }).catch(() => {});
+}
 
 (function () {
     'use strict';
@@ -30,6 +84,8 @@ Module.postRun = [function () {
     function dispatch(form, control) {
         if (kvadrelReady)
             Module.ccall('kvadrelDispatch', null, ['string', 'string'], [form, control]);
+        else if (!('failed' in document.documentElement.dataset))
+            kvadrelWaiting.push([form, control]);
     }
 
     function formOf(element) {
@@ -163,10 +219,12 @@ Module.postRun = [function () {
         if (ended())
             return;
         if (modalOpen()) {
-            // Only the modal window takes keys; Esc closes it (the dialog's own).
-            if (event.key === 'Enter' && event.target.tagName !== 'BUTTON') {
+            // Only the modal window takes keys, and only Esc does anything
+            // there (the dialog's own), as on the desktop: no other key
+            // reaches the browser (F1, Ctrl+G) or the close box (Enter, space).
+            if (event.key !== 'Escape') {
                 event.preventDefault();
-                $('dialog[open]').close();
+                event.stopPropagation();
             }
             return;
         }
@@ -187,7 +245,10 @@ Module.postRun = [function () {
         }
         const help = $('#TForm2');
         const inHelp = !help.hidden && help.contains(document.activeElement);
-        if (event.altKey && !event.ctrlKey && event.key.length === 1 || (event.altKey && /^Key[A-Z]$/.test(event.code))) {
+        // Alt alone with a letter: Ctrl+Alt is how Windows reports AltGr,
+        // which types a character ("@" is AltGr+V on a Czech keyboard).
+        const plainAlt = event.altKey && !event.ctrlKey && !event.metaKey && !event.getModifierState('AltGraph');
+        if (plainAlt && (event.key.length === 1 || /^Key[A-Z]$/.test(event.code))) {
             const letter = /^Key[A-Z]$/.test(event.code) ? event.code.slice(3).toLowerCase() : event.key.toLowerCase();
             const scope = inHelp ? $$('button[data-mnemonic]', help) : $$('#TForm1 button[data-mnemonic]').concat(topItems());
             const match = scope.find((e) => e.dataset.mnemonic === letter);
@@ -202,6 +263,11 @@ Module.postRun = [function () {
                 }
                 return;
             }
+        }
+        if (comboKey(event)) {
+            event.preventDefault();
+            event.stopPropagation();
+            return;
         }
         if (event.key === 'Alt') {
             event.preventDefault(); // its release enters or leaves the menu bar
@@ -235,8 +301,93 @@ Module.postRun = [function () {
         altAlone = false;
     }
 
+    // The colour box's list (the WAI-ARIA combobox pattern): its button,
+    // Alt+Down or F4 open it with all its items, whatever the box holds;
+    // arrows move in it, Enter or a click takes an item into the box, Esc
+    // closes it. Closed, Up and Down step through the items, as on the
+    // desktop; Barva then applies the item.
+    const comboList = (box) => document.getElementById(box.getAttribute('aria-controls'));
+    const options = (box) => $$('[role="option"]', comboList(box));
+    const isOpen = (box) => box.getAttribute('aria-expanded') === 'true';
+
+    function markOption(box, option) {
+        for (const o of options(box))
+            o.setAttribute('aria-selected', String(o === option));
+        if (option) {
+            box.setAttribute('aria-activedescendant', option.id);
+            option.scrollIntoView({ block: 'nearest' });
+        } else
+            box.removeAttribute('aria-activedescendant');
+    }
+
+    function showList(box, open) {
+        comboList(box).hidden = !open;
+        for (const e of [box, document.getElementById(box.id + '-open')])
+            e.setAttribute('aria-expanded', String(open));
+        markOption(box, open ? options(box).find((o) => o.textContent === box.value) : null);
+    }
+
+    function closeLists(except) {
+        for (const box of $$('[role="combobox"][aria-expanded="true"]')) {
+            if (box !== except)
+                showList(box, false);
+        }
+    }
+
+    function comboKey(event) {
+        const box = event.target;
+        if (box.getAttribute('role') !== 'combobox' || event.ctrlKey || event.metaKey)
+            return false;
+        const vertical = event.key === 'ArrowDown' || event.key === 'ArrowUp';
+        if ((event.altKey && vertical) || (event.key === 'F4' && !event.altKey)) {
+            showList(box, !isOpen(box));
+            return true;
+        }
+        if (event.altKey || event.shiftKey)
+            return false;
+        const all = options(box);
+        const step = event.key === 'ArrowDown' ? 1 : -1;
+        if (isOpen(box)) {
+            const marked = all.findIndex((o) => o.id === box.getAttribute('aria-activedescendant'));
+            if (vertical)
+                markOption(box, all[Math.max(0, Math.min(all.length - 1, marked < 0 ? 0 : marked + step))]);
+            else if (event.key === 'Enter' && marked >= 0) {
+                box.value = all[marked].textContent;
+                showList(box, false);
+            } else if (event.key === 'Escape')
+                showList(box, false);
+            else
+                return false;
+            return true;
+        }
+        if (!vertical)
+            return false;
+        const at = all.findIndex((o) => o.textContent === box.value);
+        box.value = all[Math.max(0, Math.min(all.length - 1, at < 0 ? 0 : at + step))].textContent;
+        box.select();
+        return true;
+    }
+
+    function onComboClick(event) {
+        const drop = event.target.closest('button.drop');
+        const option = event.target.closest('[role="option"]');
+        const box = drop ? document.getElementById(drop.getAttribute('aria-controls').replace(/-items$/, ''))
+            : option ? $('[aria-controls="' + option.parentElement.id + '"][role="combobox"]') : null;
+        closeLists(box);
+        if (!box)
+            return false;
+        if (drop)
+            showList(box, !isOpen(box));
+        else {
+            box.value = option.textContent;
+            showList(box, false);
+        }
+        box.focus();
+        return true;
+    }
+
     function onClick(event) {
-        if (ended())
+        if (ended() || onComboClick(event))
             return;
         const item = event.target.closest('[role="menuitem"]');
         if (item && menubar().contains(item)) {
@@ -265,6 +416,7 @@ Module.postRun = [function () {
     function onFocusIn(event) {
         if (menubar() && !menubar().contains(event.target))
             closeMenus();
+        closeLists(event.target);
         // The help window comes to the front when it is used.
         const window = event.target.closest('.window');
         if (window && window.id === 'TForm2')
@@ -273,52 +425,53 @@ Module.postRun = [function () {
             $('#TForm2').style.zIndex = '4';
     }
 
-    // The help window moves by its caption.
+    // The help window moves by its caption, within the screen where it fits
+    // (its caption always on it). The pointer's release, a cancelled touch
+    // or a lost capture ends a drag and removes its listeners.
     function dragByCaption(window) {
         const caption = $('.caption', window);
+        const within = (value, low, high) => Math.max(low, Math.min(value, high));
         caption.addEventListener('pointerdown', (event) => {
-            if (event.target.closest('button'))
+            if (event.target.closest('button') || !event.isPrimary)
                 return;
             event.preventDefault();
             const startX = event.clientX, startY = event.clientY;
             const left = window.offsetLeft, top = window.offsetTop;
+            const drag = new AbortController();
+            const own = (e) => e.pointerId === event.pointerId;
             caption.setPointerCapture(event.pointerId);
-            const move = (e) => {
-                window.style.left = Math.max(0, left + (e.clientX - startX) / scale) + 'px';
-                window.style.top = Math.max(0, top + (e.clientY - startY) / scale) + 'px';
-            };
-            const stop = () => {
-                caption.removeEventListener('pointermove', move);
-                caption.removeEventListener('pointerup', stop);
-            };
-            caption.addEventListener('pointermove', move);
-            caption.addEventListener('pointerup', stop);
+            caption.addEventListener('pointermove', (e) => {
+                if (!own(e))
+                    return;
+                const screen = document.documentElement;
+                window.style.left = within(left + e.clientX - startX, screen.scrollLeft,
+                    screen.scrollLeft + screen.clientWidth - window.offsetWidth) + 'px';
+                window.style.top = within(top + e.clientY - startY, screen.scrollTop,
+                    screen.scrollTop + screen.clientHeight - window.offsetHeight) + 'px';
+            }, { signal: drag.signal });
+            for (const end of ['pointerup', 'pointercancel', 'lostpointercapture']) {
+                caption.addEventListener(end, (e) => {
+                    if (own(e))
+                        drag.abort();
+                }, { signal: drag.signal });
+            }
         });
-    }
-
-    // On a screen narrower than the main window, everything scales down. The
-    // scale is set only when it changes: a new value restyles the whole page.
-    let scale = 1; // the stylesheet's
-    function fit() {
-        const width = $('#TForm1').offsetWidth + 2;
-        const fitting = Math.min(1, document.documentElement.clientWidth / width);
-        if (fitting !== scale) {
-            scale = fitting;
-            document.documentElement.style.setProperty('--scale', String(scale));
-        }
     }
 
     function start() {
         document.addEventListener('keydown', (event) => {
-            altAlone = event.key === 'Alt';
+            altAlone = event.key === 'Alt' && !event.ctrlKey;
             onKey(event);
         }, true);
         document.addEventListener('keyup', onKeyUp, true);
         document.addEventListener('click', onClick);
         document.addEventListener('focusin', onFocusIn);
+        // The colour box keeps the focus when its button or list is pressed.
+        document.addEventListener('mousedown', (event) => {
+            if (event.target.closest('button.drop, [role="listbox"]'))
+                event.preventDefault();
+        });
         dragByCaption($('#TForm2'));
-        window.addEventListener('resize', fit);
-        fit();
     }
 
     if (document.readyState === 'loading')

@@ -10,6 +10,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 #include <oleacc.h>
+#include <uiautomationcore.h>
 
 #include <algorithm>
 
@@ -207,6 +208,64 @@ void SetAccessibleText(HWND control, const GUID& property, const wchar_t* text)
     }
     waitingTexts.push_back({ control, property, text });
     subclass(control, false);
+}
+
+namespace {
+
+    // UI Automation's functions, declared here: mingw-w64's header for them
+    // does not compile as C++, and has no notification (Windows 10 1709).
+    enum NotificationKind { NotificationKind_ActionCompleted = 2 };
+    enum NotificationProcessing { NotificationProcessing_MostRecent = 3 };
+    using RaiseNotification
+        = HRESULT(WINAPI*)(IRawElementProviderSimple*, NotificationKind, NotificationProcessing, BSTR, BSTR);
+    using HostProvider = HRESULT(WINAPI*)(HWND, IRawElementProviderSimple**);
+    using ClientsListening = BOOL(WINAPI*)();
+
+    using AllocString = BSTR(WINAPI*)(const OLECHAR*);
+    using FreeString = void(WINAPI*)(BSTR);
+
+    // A function of a library in the system folder, loaded when a screen
+    // reader first needs it; GetProcAddress, so that Windows 7 (which has
+    // UIAutomationCore, not the notification) still starts.
+    template <typename Function> Function systemFunction(const wchar_t* library, const char* name)
+    {
+        wchar_t path[MAX_PATH];
+        const UINT length = GetSystemDirectoryW(path, MAX_PATH);
+        if (length == 0 || length + lstrlenW(library) + 2 > MAX_PATH)
+            return nullptr;
+        lstrcatW(path, L"\\");
+        lstrcatW(path, library);
+        const HMODULE module = LoadLibraryW(path);
+        const FARPROC found = module ? GetProcAddress(module, name) : nullptr;
+        return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
+    }
+
+} // namespace
+
+void Announce(HWND window, const std::wstring& text)
+{
+    BOOL screenReader = FALSE;
+    SystemParametersInfoW(SPI_GETSCREENREADER, 0, &screenReader, 0);
+    if (!screenReader)
+        return;
+    const wchar_t* const core = L"UIAutomationCore.dll";
+    static const auto listening = systemFunction<ClientsListening>(core, "UiaClientsAreListening");
+    static const auto hostProvider = systemFunction<HostProvider>(core, "UiaHostProviderFromHwnd");
+    static const auto raise = systemFunction<RaiseNotification>(core, "UiaRaiseNotificationEvent");
+    static const auto allocString = systemFunction<AllocString>(L"oleaut32.dll", "SysAllocString");
+    static const auto freeString = systemFunction<FreeString>(L"oleaut32.dll", "SysFreeString");
+    if (!listening || !hostProvider || !raise || !allocString || !freeString || !listening())
+        return;
+    IRawElementProviderSimple* provider = nullptr;
+    if (FAILED(hostProvider(window, &provider)) || !provider)
+        return;
+    const BSTR said = allocString(text.c_str());
+    const BSTR activity = allocString(L"Kvadrel");
+    // A command's result: the latest one counts, after what is being said.
+    raise(provider, NotificationKind_ActionCompleted, NotificationProcessing_MostRecent, said, activity);
+    freeString(activity);
+    freeString(said);
+    provider->Release();
 }
 
 TFontHandle HintFont(UINT dpi)
@@ -514,11 +573,45 @@ bool TApplication::HandleMessage()
     return true;
 }
 
+namespace {
+
+    // Enter and Esc while a combo box's list is dropped down (the focus in
+    // its edit field) are the list's: Enter picks the highlighted item, Esc
+    // closes the list; neither presses the window's default or cancel
+    // button, whatever the edit field would make of them.
+    bool droppedListKey(const MSG& message)
+    {
+        if (message.message != WM_KEYDOWN || (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE))
+            return false;
+        const auto isComboBox = [](HWND hwnd) {
+            wchar_t className[16] {};
+            return hwnd && GetClassNameW(hwnd, className, 16) && lstrcmpiW(className, L"ComboBox") == 0;
+        };
+        HWND combo = GetFocus(); // the edit field, or the box itself
+        if (!isComboBox(combo))
+            combo = combo ? GetParent(combo) : nullptr;
+        if (!isComboBox(combo) || !SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0))
+            return false;
+        COMBOBOXINFO info {};
+        info.cbSize = sizeof info;
+        const LRESULT highlighted = message.wParam == VK_RETURN && GetComboBoxInfo(combo, &info)
+            ? SendMessageW(info.hwndList, LB_GETCURSEL, 0, 0)
+            : LB_ERR;
+        SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+        if (highlighted != LB_ERR)
+            SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(highlighted), 0);
+        return true;
+    }
+
+} // namespace
+
 // The window's shortcuts come first, whatever control has the focus (an
 // edit would take Ctrl+Ins and Shift+Ins as copy and paste); then Tab, the
 // Alt mnemonics, Enter and Esc as in a dialog box.
 bool TApplication::PreProcess(MSG& message) const
 {
+    if (droppedListKey(message))
+        return true;
     const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     for (const auto& form : forms) {
         if (root && form->HandleAllocated() && form->Handle() == root) {

@@ -79,6 +79,12 @@ using TFontHandle = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiObjectDelet
 // in the program and no accessibility library is loaded.
 void SetAccessibleText(HWND control, const GUID& property, const wchar_t* text);
 
+// Has screen readers say `text` once, after what they are saying: a UI
+// Automation notification from `window` (Windows 10 1709 and later; older
+// Windows have no such thing, and the text is not said). Nothing is loaded
+// while no screen reader listens.
+void Announce(HWND window, const std::wstring& text);
+
 // The font Windows gives hints (tooltips) at `dpi`.
 TFontHandle HintFont(UINT dpi);
 
