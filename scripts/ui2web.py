@@ -146,11 +146,10 @@ class Form:
                 common, attr(label), wrap, tabindex, html.escape(self.start.get(n, text_of(w, "plainText"))))
         if cls == "QLabel":
             text = html.escape(text_of(w, "text"))
-            if label:
-                # A label with a name of its own shows a changing value: the
-                # clock, read by its name, its time as the description. It
-                # stays blank until the program shows the time.
-                return '<div %s role="timer" aria-label="%s"></div>' % (common, attr(label))
+            if n == "lTime":
+                # The clock, read as its text beside its caption; blank
+                # until the program shows the time.
+                return "<div %s></div>" % common
             return "<div %s>%s</div>" % (common, text)
         if cls == "QFrame":
             return '<div %s aria-hidden="true"></div>' % common.replace('class="ctl"', 'class="ctl bevel"')

@@ -104,6 +104,8 @@ void TApplication::Terminate()
         form->Close();
         form->Element.SetFlag("hidden", true);
     }
+    // Nothing said of a program that has ended stays for a screen reader.
+    TElement("announce").Set("textContent", "");
     // A page may close only a tab that a script opened; where the tab stays,
     // it says that Kvadrel has ended and offers a new start.
     CloseTab();
