@@ -6,6 +6,8 @@
 // The locale and the clock are read in SysUtilsPosix.cpp or SysUtilsWindows.cpp.
 #include "SysUtils.h"
 
+#include "Translate.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -20,9 +22,9 @@ Exception CurrentException()
     } catch (const Exception& exception) {
         return exception;
     } catch (const std::exception& exception) {
-        return Exception(std::string("Neznámá chyba (") + exception.what() + ")");
+        return Exception(Arg(Translate("Messages", "Neznámá chyba (%1)"), exception.what()));
     } catch (...) {
-        return Exception("Neznámá chyba");
+        return Exception(Translate("Messages", "Neznámá chyba"));
     }
 }
 
@@ -33,7 +35,7 @@ std::string IntToStr(int value)
 
 int StrToInt(std::string_view text)
 {
-    const auto notANumber = [text] { return EConvertError("'" + std::string(text) + "' není platné celé číslo"); };
+    const auto notANumber = [text] { return EConvertError(Arg(Translate("Messages", "'%1' není platné celé číslo"), text)); };
     std::string_view digits = text;
     while (!digits.empty() && digits.front() == ' ')
         digits.remove_prefix(1);
@@ -85,7 +87,7 @@ TDateTime EncodeTime(int Hour, int Min, int Sec)
 void DecodeTime(TDateTime time, int& Hour, int& Min, int& Sec)
 {
     if (!std::isfinite(time))
-        throw EConvertError("'" + FormatGeneral15(time) + "' není platný čas");
+        throw EConvertError(Arg(Translate("Messages", "'%1' není platný čas"), FormatGeneral15(time)));
     // In [0, 1] for any finite time: exactly 1 only for a negative time just
     // short of midnight, which the remainder below turns into 0.
     const double fraction = time - std::floor(time);

@@ -5,6 +5,7 @@
 #include "Spoken.h"
 
 #include "SysUtils.h"
+#include "Translate.h"
 #include "Workbench.h"
 
 namespace workbench {
@@ -17,7 +18,7 @@ namespace {
         std::string text(heading);
         for (int i = 0; i < 3; ++i)
             text += (i ? ", " : ": ") + vcl::IntToStr(numbers[i]);
-        return text + " a další";
+        return vcl::Arg(vcl::Translate("Spoken", "%1 a další"), text);
     }
 
 } // namespace
@@ -26,13 +27,13 @@ std::string Announcement(Command command)
 {
     switch (command) {
     case Command::Generuj:
-        return firstNumbers("Nová čísla", cisla);
+        return firstNumbers(vcl::Translate("Spoken", "Nová čísla"), cisla);
     case Command::go_up:
-        return firstNumbers("Vzestupně", cisla + 10);
+        return firstNumbers(vcl::Translate("Spoken", "Vzestupně"), cisla + 10);
     case Command::go_down:
-        return firstNumbers("Sestupně", cisla + 10);
+        return firstNumbers(vcl::Translate("Spoken", "Sestupně"), cisla + 10);
     case Command::Prumer:
-        return "Průměr: " + Average();
+        return vcl::Arg(vcl::Translate("Spoken", "Průměr: %1"), Average());
     default:
         return {};
     }
@@ -41,15 +42,15 @@ std::string Announcement(Command command)
 std::string ColourAnnouncement(std::string_view item)
 {
     if (item.empty())
-        return "Barva nevybrána";
+        return vcl::Translate("Spoken", "Barva nevybrána");
     // The item's name follows its letter: "Z - zelená".
     const auto dash = item.find(" - ");
-    return "Barva čísel: " + std::string(dash == std::string_view::npos ? item : item.substr(dash + 3));
+    return vcl::Arg(vcl::Translate("Spoken", "Barva čísel: %1"), dash == std::string_view::npos ? item : item.substr(dash + 3));
 }
 
 std::string MaximumDescription(std::string_view maximum)
 {
-    return "Maximum: " + std::string(maximum);
+    return vcl::Arg(vcl::Translate("Spoken", "Maximum: %1"), maximum);
 }
 
 } // namespace workbench

@@ -14,6 +14,7 @@
 #include "Commands.h"
 
 #include "SysUtils.h"
+#include "Translate.h"
 
 #include <algorithm>
 #include <iterator>
@@ -37,7 +38,7 @@ namespace {
     void requireTenLines(const TStrings& list)
     {
         if (list.Count() < 10)
-            throw vcl::Exception("Seznam čísel nemá deset řádků");
+            throw vcl::Exception(vcl::Translate("Messages", "Seznam čísel nemá deset řádků"));
     }
 
     // A number of the table, from a line of the input list.
@@ -45,7 +46,7 @@ namespace {
     {
         const int number = vcl::StrToInt(line);
         if (number < 0 || number > 999)
-            throw vcl::EConvertError("'" + line + "' není číslo od 0 do 999");
+            throw vcl::EConvertError(vcl::Arg(vcl::Translate("Messages", "'%1' není číslo od 0 do 999"), line));
         return number;
     }
 

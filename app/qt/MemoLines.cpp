@@ -5,6 +5,7 @@
 #include "MemoLines.h"
 
 #include "SysUtils.h"
+#include "Translate.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -72,5 +73,6 @@ int MemoLines::Count() const
 void MemoLines::checkIndex(int index) const
 {
     if (index < 0 || index >= Count())
-        throw vcl::Exception("Index řádku mimo rozsah (" + vcl::IntToStr(index) + ")");
+        throw vcl::Exception(
+            vcl::Arg(vcl::Translate("Messages", "Index řádku mimo rozsah (%1)"), vcl::IntToStr(index)));
 }

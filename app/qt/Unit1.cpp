@@ -10,6 +10,7 @@
 #include "MemoLines.h"
 #include "Spoken.h"
 #include "SysUtils.h"
+#include "Translate.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Workbench.h"
@@ -71,7 +72,7 @@ TForm1::TForm1(QWidget* parent)
 
     // The colour box starts with a text that is none of its items.
     ui.sColor->setCurrentIndex(-1);
-    ui.sColor->setEditText(QStringLiteral("Barva"));
+    ui.sColor->setEditText(text(vcl::Translate("TForm1", "Barva")));
     // Qt names an editable box by its text on Linux, and screen readers name
     // it by its label: one that names it to them, never shown.
     auto* colourLabel = new QLabel(ui.sColor->accessibleName(), ui.client);

@@ -2,11 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Kvadrel's entry point: answers --help and --version, hands Qt its own
-// options, creates the three windows and runs until the main window is
-// closed.
+// Kvadrel's entry point: chooses the language, answers --help and --version,
+// hands Qt its own options, creates the three windows and runs until the main
+// window is closed.
 #include "CommandLine.h"
 #include "Forms.h"
+#include "Language.h"
 #include "SysUtils.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -16,6 +17,7 @@ using vcl::Application;
 
 int main(int argc, char* argv[])
 {
+    vcl::LoadLanguage(vcl::UserLanguage());
     vcl::ReadCommandLine(argc, argv);
     vcl::TApplication application(argc, argv);
     try {

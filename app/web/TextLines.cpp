@@ -5,6 +5,7 @@
 #include "TextLines.h"
 
 #include "SysUtils.h"
+#include "Translate.h"
 
 TextLines::TextLines(vcl::TElement area)
     : area(std::move(area))
@@ -35,7 +36,8 @@ TextLines::~TextLines()
 void TextLines::checkIndex(int index) const
 {
     if (index < 0 || index >= Count())
-        throw vcl::Exception("Index řádku mimo rozsah (" + vcl::IntToStr(index) + ")");
+        throw vcl::Exception(
+            vcl::Arg(vcl::Translate("Messages", "Index řádku mimo rozsah (%1)"), vcl::IntToStr(index)));
 }
 
 void TextLines::Add(const std::string& text)

@@ -6,6 +6,7 @@
 
 #include "SysUtils.h"
 #include "SysUtilsWindows.h"
+#include "Translate.h"
 
 namespace {
 
@@ -70,5 +71,6 @@ int EditLines::Count() const
 void EditLines::checkIndex(int index) const
 {
     if (index < 0 || index >= Count())
-        throw vcl::Exception("Index řádku mimo rozsah (" + vcl::IntToStr(index) + ")");
+        throw vcl::Exception(
+            vcl::Arg(vcl::Translate("Messages", "Index řádku mimo rozsah (%1)"), vcl::IntToStr(index)));
 }

@@ -6,9 +6,11 @@
 
 #include "Commands.h"
 #include "EditLines.h"
+#include "Language.h"
 #include "Spoken.h"
 #include "SysUtils.h"
 #include "SysUtilsWindows.h"
+#include "Translate.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Workbench.h"
@@ -154,15 +156,17 @@ TForm1::TForm1()
     // The colour box starts with a text that is none of its items.
     const HWND sColor = Control(ui::idsColor);
     for (const wchar_t* item : ui::sColorItems)
-        ComboBox_AddString(sColor, item);
-    SetWindowTextW(sColor, L"Barva");
-    AddHint(sColor, ui::sColorHint);
+        ComboBox_AddString(sColor, vcl::TranslateText(L"TForm1", item).c_str());
+    SetWindowTextW(sColor, vcl::Utf8ToUtf16(vcl::Translate("TForm1", "Barva")).c_str());
+    colourHint = vcl::TranslateText(L"TForm1", ui::sColorHint);
+    AddHint(sColor, colourHint.c_str());
     // Screen readers meet the box's edit field, which takes its name and hint.
     COMBOBOXINFO combo {};
     combo.cbSize = sizeof combo;
     if (GetComboBoxInfo(sColor, &combo) && combo.hwndItem) {
-        vcl::SetAccessibleText(combo.hwndItem, PROPID_ACC_NAME, ui::sColor.AccessibleName);
-        vcl::SetAccessibleText(combo.hwndItem, PROPID_ACC_DESCRIPTION, ui::sColorHint);
+        vcl::SetAccessibleText(combo.hwndItem, PROPID_ACC_NAME,
+            vcl::TranslateText(L"TForm1", ui::sColor.AccessibleName).c_str());
+        vcl::SetAccessibleText(combo.hwndItem, PROPID_ACC_DESCRIPTION, colourHint.c_str());
     }
 
     SetTimer(Handle(), Timer1, 100, nullptr);
@@ -349,7 +353,7 @@ void TForm1::new_color(vcl::TSender)
     std::vector<std::string> items;
     items.reserve(std::size(ui::sColorItems));
     for (const wchar_t* item : ui::sColorItems)
-        items.push_back(vcl::Utf16ToUtf8(item));
+        items.push_back(vcl::Utf16ToUtf8(vcl::TranslateText(L"TForm1", item)));
     const int ItemIndex = workbench::NamedItem(vcl::Utf16ToUtf8(windowText(sColor)), items);
     if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(workbench::itemColors))) {
         vcl::Announce(Handle(), vcl::Utf8ToUtf16(workbench::ColourAnnouncement({})));

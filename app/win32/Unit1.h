@@ -48,6 +48,7 @@ private:
     std::wstring shownTime;
     HWND hints = nullptr; // the tooltip window, owned by this window
     vcl::TFontHandle hintFont;
+    std::wstring colourHint; // the colour box's hint in the interface's language, which the tooltip shows
 };
 
 extern TForm1* Form1;

@@ -5,6 +5,7 @@
 #include "Unit2.h"
 
 #include "Commands.h"
+#include "Language.h"
 #include "SysUtilsWindows.h"
 #include "Unit1.h"
 
@@ -20,7 +21,8 @@ TForm2::TForm2()
     : TForm(ui::form, vcl::FormProc<TForm2>, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, vcl::Application->MainForm)
 {
     // The help text shows the same address that the web command opens.
-    SetText(ui::idMemo1, vcl::Utf8ToUtf16(workbench::HelpText(vcl::Utf16ToUtf8(ui::Memo1.Text))));
+    SetText(ui::idMemo1,
+        vcl::Utf8ToUtf16(workbench::HelpText(vcl::Utf16ToUtf8(vcl::TranslateText(L"TForm2", ui::Memo1.Text)))));
 }
 
 LRESULT TForm2::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -2,9 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Kvadrel's entry point on Windows: creates the three windows and runs until
+// Kvadrel's entry point on Windows: chooses the language, creates the three windows and runs until
 // the main window is closed.
 #include "Forms.h"
+#include "Language.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -13,6 +14,7 @@ using vcl::Application;
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
+    vcl::LoadLanguage(vcl::UserLanguage());
     vcl::TApplication application;
     try {
         Application->Initialize();

@@ -90,6 +90,60 @@ COMMANDS = [
 WAYS = ["shortcut", "mnemonic", "menu", "click"]
 
 
+# The same in English, the first translation.
+COMMANDS_EN = [
+    ("generate", "ctrl+g", "alt+g", "&Generate", ("alt+a", "g"), None),
+    ("ascending", "ctrl+Insert", "alt+s", "A&scending", ("alt+a", "s"), ascending),
+    ("descending", "shift+Insert", "alt+d", "&Descending", ("alt+a", "d"), descending),
+    ("average", None, "alt+v", "A&verage", ("alt+a", "v"), lambda lines: average(lines, ",")),
+    ("maximum", None, "alt+m", "&Maximum", ("alt+a", "m"), maximum),
+]
+COLOURS_EN = ["K - black", "B - brown", "G - green", "O - olive", "T - teal", "P - purple", "N - navy"]
+HELP_LINES_EN = {
+    0: "Program:  Kvadrel",
+    5: "",
+    6: 'Manual:    1) Press "Generate" -> 10 numbers from 0 to 999',
+    7: " " * 21 + "are listed",
+    8: " " * 17 + '2) Press "Descending" -> the second list shows',
+    9: " " * 21 + "the numbers sorted",
+    10: " " * 17 + '3) Press "Ascending" -> the second list shows',
+    11: " " * 21 + "the numbers sorted",
+    12: " " * 17 + "4) Choose a colour (K = black, B = brown, G = green,",
+    13: " " * 21 + "O = olive, T = teal, P = purple, N = navy)",
+    14: " " * 21 + 'and press "Colour"',
+    15: " " * 21,
+}
+
+# Each language's words as the cases look for them: the cases that show
+# texts run in each language. The keys are the same in every language but
+# for the mnemonics; the shortcuts never change.
+TEXTS = {
+    "cs": {
+        "commands": COMMANDS, "colours": COLOURS, "help_lines": HELP_LINES, "author": "Autor:" + " " * 8,
+        "help": "Nápověda", "back": "&Zpět", "web": "&Web", "clock": "Čas", "clock_caption": "Čas:",
+        "colour": "&Barva", "colour_start": "Barva", "maximum": "Maximum:", "end": "alt+k",
+        "help_menu": ("alt+n", "n"), "web_menu": ("alt+n", "w"), "credit": "© 2026 tým Kvadrelu",
+        "lists": ("Vstupní čísla", "Výsledek"), "usage": "Použití: kvadrel [volby]", "unknown": "neznámá volba „%s“",
+        "takes_no_value": "volba „%s“ nepřijímá hodnotu", "needs_value": "volbě „%s“ chybí hodnota",
+        "stray": "nadbytečný argument „%s“",
+    },
+    "en": {
+        "commands": COMMANDS_EN, "colours": COLOURS_EN, "help_lines": HELP_LINES_EN, "author": "Author:" + " " * 6,
+        "help": "Help", "back": "&Back", "web": "&Web", "clock": "Time", "clock_caption": "Now",
+        "colour": "&Colour", "colour_start": "Colour", "maximum": "Maximum:", "end": "alt+x",
+        "help_menu": ("alt+h", "h"), "web_menu": ("alt+h", "w"), "credit": "© 2026 Kvadrel team",
+        "lists": ("Input numbers", "Result"), "usage": "Usage: kvadrel [options]", "unknown": "unknown option '%s'",
+        "takes_no_value": "option '%s' takes no value", "needs_value": "option '%s' needs a value",
+        "stray": "unexpected argument '%s'",
+    },
+}
+
+
+def mnemonic_of(texts, command):
+    """The Alt key of one of the main window's commands in a language."""
+    return next(mnemonic for name, _, mnemonic, *_ in texts["commands"] if name == command)
+
+
 # What a screen reader is told, in the program's words, after each step from
 # the start: (step, keys, the text said once). The first Generuj draws
 # FIRST_GENERATE; Maximum says its text as its window opens.

@@ -761,7 +761,7 @@ class Kvadrel(ProgramRun):
     """One run of the program on a desktop under a locale, optionally under a
     wrapper command (strace), with a fake xdg-open first on PATH."""
 
-    def __init__(self, desktop, lang, wrapper=(), extra_env=None):
+    def __init__(self, desktop, lang, wrapper=(), extra_env=None, lists=("Vstupní čísla", "Výsledek")):
         self.desktop = desktop
         self.workdir = tempfile.mkdtemp(dir=desktop.tmp.name)
         self.web_log = os.path.join(self.workdir, "xdg-open.log")
@@ -780,8 +780,7 @@ class Kvadrel(ProgramRun):
         self.pid = desktop.window_pid(self.window)
         self.app = wait_until(self._application, "kvadrel on the accessibility bus")
         self.frame = self.find(self.app, "frame", "Kvadrel")
-        self.input = self.find(self.frame, "text", "Vstupní čísla")
-        self.output = self.find(self.frame, "text", "Výsledek")
+        self.input, self.output = (self.find(self.frame, "text", name) for name in lists)
 
     def _alive(self):
         if self.process.poll() is not None:

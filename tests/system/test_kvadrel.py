@@ -24,8 +24,8 @@ import pyatspi
 import harness
 import storm
 from harness import Kvadrel, WEB_ADDRESS, wait_until
-from expected import (BLANK, COLOUR_CASES, COLOURS, COMMANDS, CTRL_ALT_KEYS, FIRST_GENERATE, FIRST_NUMBERS,
-                      HELP_LINES, SAME_KEYS, WAYS, ascending, average, descending, maximum, numbers)
+from expected import (BLANK, COLOUR_CASES, COLOURS, CTRL_ALT_KEYS, FIRST_GENERATE, FIRST_NUMBERS, SAME_KEYS, TEXTS,
+                      WAYS, ascending, average, descending, maximum, mnemonic_of, numbers)
 
 PURPLE = (128, 0, 128)
 BLACK = (0, 0, 0)
@@ -40,10 +40,11 @@ class Run(unittest.TestCase):
     LANG = "cs_CZ.UTF-8"
     WRAPPER = ()
     ENV = {}
+    T = TEXTS["cs"]  # the words of the interface's language
 
     @classmethod
     def setUpClass(cls):
-        cls.k = Kvadrel(desktop, cls.LANG, wrapper=cls.WRAPPER, extra_env=cls.ENV)
+        cls.k = Kvadrel(desktop, cls.LANG, wrapper=cls.WRAPPER, extra_env=cls.ENV, lists=cls.T["lists"])
 
     @classmethod
     def tearDownClass(cls):
@@ -62,7 +63,7 @@ class Run(unittest.TestCase):
         inputs = self.k.inputs()
         up = self.k.outputs() != ascending(inputs)
         self.k.focus()
-        self.k.keys("alt+v" if up else "alt+s")
+        self.k.keys(mnemonic_of(self.T, "ascending" if up else "descending"))
         self.wait_for_output(ascending(inputs) if up else descending(inputs), "the ordering after the barrier")
 
     def maximum_window(self):
@@ -109,16 +110,16 @@ class Run(unittest.TestCase):
         return result
 
     def clock(self):
-        """The time as a screen reader reads it: the label beside "Čas:" on
+        """The time as a screen reader reads it: the label beside its caption on
         the status bar."""
         bar = self.k.find(self.k.frame, "status bar", None)
         names = [child.name for child in bar if child is not None and child.getRoleName() == "label"]
-        return names[names.index("Čas:") + 1]
+        return names[names.index(self.T["clock_caption"]) + 1]
 
     def check_average_and_clock(self, separator):
         k = self.k
         k.focus()
-        k.keys("alt+p")
+        k.keys(mnemonic_of(self.T, "average"))
         self.wait_for_output(average(k.inputs(), separator), "the average")
         locale.setlocale(locale.LC_TIME, self.LANG)
         try:
@@ -134,7 +135,7 @@ class Run(unittest.TestCase):
         k = self.k
         k.focus()
         k.keys("F1")
-        wait_until(lambda: desktop.windows("Nápověda"), "the help window")
+        wait_until(lambda: desktop.windows(self.T["help"]), "the help window")
         close()
         self.assertEqual(k.wait_for_exit(), 0)
 
@@ -146,7 +147,14 @@ class CzechRun(Run):
         k = self.k
         self.assertEqual(k.inputs(), FIRST_NUMBERS)
         self.assertEqual(k.outputs(), BLANK)
-        self.assertEqual(desktop.windows("Nápověda") + desktop.windows("Maximum"), [])
+        self.assertEqual(desktop.windows(self.T["help"]) + desktop.windows("Maximum"), [])
+        # The captions, the strip's labels and the menu bar in the language.
+        buttons = [c.replace("&", "") for _, _, _, c, *_ in self.T["commands"]] + [self.T["colour"].replace("&", "")]
+        self.assertEqual([k.button(caption).name for caption in buttons], buttons)
+        for label in (self.T["clock_caption"], self.T["credit"]):
+            k.find(k.frame, "label", label)
+        menu_bar = k.find(k.frame, "menu bar", None)
+        self.assertEqual(len([item.name for item in menu_bar]), 3)
         client = k.frame[0]  # the area below the menu bar
         box = client.queryComponent().getExtents(0)
         self.assertEqual((box.width, box.height), (410, 248))
@@ -158,7 +166,7 @@ class CzechRun(Run):
         k = self.k
         generated = 0
         for way in WAYS:
-            for name, shortcut, mnemonic, caption, menu, expected in COMMANDS:
+            for name, shortcut, mnemonic, caption, menu, expected in self.T["commands"]:
                 if way == "shortcut" and not shortcut:
                     continue
                 with self.subTest(command=name, way=way):
@@ -179,7 +187,7 @@ class CzechRun(Run):
                         continue
                     if name == "maximum":
                         labels = [child.name for child in self.maximum_window()]
-                        self.assertEqual(labels, ["Maximum:", maximum(inputs)[0]])
+                        self.assertEqual(labels, [self.T["maximum"], maximum(inputs)[0]])
                         self.close_maximum("Escape")
                     self.wait_for_output(expected(inputs), name)
                     self.assertEqual(k.inputs(), inputs, "only Generate changes the input list")
@@ -192,11 +200,11 @@ class CzechRun(Run):
         inputs = k.inputs()
         k.focus()
         k.keys("alt+m")
-        self.assertEqual([child.name for child in self.maximum_window()], ["Maximum:", maximum(inputs)[0]])
+        self.assertEqual([child.name for child in self.maximum_window()], [self.T["maximum"], maximum(inputs)[0]])
         self.assertEqual(len(desktop.windows("Maximum")), 1)
         k.focus()  # even with the keyboard on the main window
         k.keys("ctrl+g", "alt+g", "ctrl+Insert")
-        k.click(k.button("Generuj"))
+        k.click(k.button(self.T["commands"][0][3].replace("&", "")))
         if desktop.manages_windows:
             self.check_in_front("Maximum")
         ticked = self.clock()
@@ -212,14 +220,16 @@ class CzechRun(Run):
         start = self.colours()
         self.assertEqual([ink for _, ink in start], [BLACK, BLACK])
         k.focus()
-        k.keys("alt+b")  # "Barva" stands in the box: no item is chosen
+        colour = "alt+" + self.T["colour"][1].lower()
+        self.assertEqual(k.text(field), self.T["colour_start"])
+        k.keys(colour)  # the start text stands in the box: no item is chosen
         self.barrier()
         self.assertEqual(self.colours(), start)
 
         k.click(field)
         k.keys(*["Down"] * 6)
-        self.assertEqual(k.text(field), "F - fialová")
-        k.keys("alt+b")
+        self.assertEqual(k.text(field), self.T["colours"][5])
+        k.keys(colour)
         purple = [(background, PURPLE) for background, _ in start]
         wait_until(lambda: self.colours() == purple, "purple lists")
 
@@ -230,12 +240,20 @@ class CzechRun(Run):
         k.click(field)
         k.keys("ctrl+a", "x", "y")  # a text that is no item
         self.assertEqual(k.text(field), "xy")
-        k.keys("alt+b")
+        k.keys(colour)
         self.barrier()
         self.assertEqual(self.colours(), purple)
-        self.assertEqual(colour_box[0].childCount, 7)
+        self.assertEqual([item.name for item in colour_box[0]], self.T["colours"])
+
+        k.click(field)
+        k.keys("ctrl+a", self.T["colours"][2][0].lower(), "Return")  # a colour's letter alone
+        k.keys(colour)
+        green = [(background, DESIGNED[2]) for background, _ in start]
+        wait_until(lambda: self.colours() == green, "green lists")
 
     def test_5b_colour_namesItsItemByTextOrLetterInEitherCase(self):
+        if self.T is not TEXTS["cs"]:
+            self.skipTest("the shared colour-box cases are the Czech items")
         k = self.k
         field = k.find(k.find(k.frame, "combo box", None), "text", None)
         inks = [ink for _, ink in self.colours()]
@@ -255,7 +273,7 @@ class CzechRun(Run):
     def test_5c_ctrlAlt_runsNoMnemonicFromTheColourBox(self):
         k = self.k
         k.focus()
-        k.keys("alt+p")  # the average stands in the output list: an ordering would show
+        k.keys(mnemonic_of(self.T, "average"))  # the average stands in the output list: an ordering would show
         inputs = k.inputs()
         figure = wait_until(lambda: k.outputs() in [average(inputs, ","), average(inputs, ".")] and k.outputs(),
                             "the average")
@@ -270,12 +288,20 @@ class CzechRun(Run):
         self.assertIsNone(k.process.poll(), "Ctrl+Alt+K ended the program")
         self.assertEqual((k.inputs(), k.text(field)), (inputs, "q"), "Ctrl+Alt+G drew numbers or typed")
 
-    def test_6_konec_endsTheProgramWithHelpOpen(self):
+    def test_6_end_endsTheProgramWithHelpOpen(self):
         def konec():
             self.k.focus()
-            self.k.keys("alt+k")
+            self.k.keys(self.T["end"])
 
         self.check_closing_with_help_open(konec)
+
+
+class EnglishRun(CzechRun):
+    """The same cases in English (LANGUAGE), under the Czech locale: English
+    words, Czech numbers and clock."""
+
+    ENV = {"LANGUAGE": "en"}
+    T = TEXTS["en"]
 
 
 @unittest.skipUnless(harness.DESKTOP == "x11wm", "needs a window manager (KVADREL_DESKTOP=x11wm)")
@@ -453,28 +479,28 @@ class CRun(Run):
     def open_help(self):
         self.k.focus()
         self.k.keys("F1")
-        dialog = wait_until(lambda: self.k.windows("dialog", "Nápověda"), "the help window")[0]
-        return dialog, wait_until(lambda: desktop.windows("Nápověda"), "the help window on the screen")[0]
+        dialog = wait_until(lambda: self.k.windows("dialog", self.T["help"]), "the help window")[0]
+        return dialog, wait_until(lambda: desktop.windows(self.T["help"]), "the help window on the screen")[0]
 
     def test_2_help_showsSixteenLinesOnceAndHides(self):
         k = self.k
         dialog, window_id = self.open_help()
         lines = k.lines(k.find(dialog, "text", None))
         self.assertEqual(len(lines), 16)
-        self.assertEqual({n: lines[n] for n in HELP_LINES}, HELP_LINES)
-        self.assertTrue(lines[1].startswith("Autor:" + " " * 8), lines[1])
+        self.assertEqual({n: lines[n] for n in self.T["help_lines"]}, self.T["help_lines"])
+        self.assertTrue(lines[1].startswith(self.T["author"]), lines[1])
         for n in (2, 3, 4):
             self.assertRegex(lines[n], r"^ {17}\S")
         self.assertIn(WEB_ADDRESS, lines[4])
         self.open_help()
-        self.assertEqual((len(k.windows("dialog", "Nápověda")), len(desktop.windows("Nápověda"))), (1, 1))
+        self.assertEqual((len(k.windows("dialog", self.T["help"])), len(desktop.windows(self.T["help"]))), (1, 1))
 
         lists = k.inputs(), k.outputs()
         hides = {
-            "Alt+Z": lambda window_id: k.keys("alt+z"),
+            "Alt+" + self.T["back"][1]: lambda window_id: k.keys("alt+" + self.T["back"][1].lower()),
             "Esc": lambda window_id: k.keys("Escape"),
             "Enter": lambda window_id: k.keys("Return"),
-            "Zpět": lambda window_id: k.click(k.button("Zpět", dialog)),
+            "the back button": lambda window_id: k.click(k.button(self.T["back"].replace("&", ""), dialog)),
             "close box": desktop.close_box,
         }
         for way, hide in hides.items():
@@ -482,7 +508,7 @@ class CRun(Run):
                 _, window_id = self.open_help()
                 k.focus(window_id)
                 hide(window_id)
-                wait_until(lambda: not desktop.windows("Nápověda"), "the help window to hide")
+                wait_until(lambda: not desktop.windows(self.T["help"]), "the help window to hide")
                 self.assertEqual((k.inputs(), k.outputs()), lists)
 
     def test_3_web_opensTheAddressAsOneArgumentWithoutAShell(self):
@@ -516,6 +542,14 @@ class CRun(Run):
         self.check_closing_with_help_open(lambda: desktop.close_box(self.k.window))
 
 
+class EnglishLocaleRun(CRun):
+    """CRun's cases under an English locale: the English help, and the
+    locale's own formats."""
+
+    LANG = "en_US.UTF-8"
+    T = TEXTS["en"]
+
+
 def free_display():
     number = 1999
     while os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
@@ -523,58 +557,62 @@ def free_display():
     return f":{number}"
 
 
-USAGE = re.compile(r"\APoužití: kvadrel \[volby\]\n(.*\n)*  -h, --help .*\n  -v, --version .*\n(.*\n)*\Z")
 # CMake passes the project's version; a run by hand takes any.
 VERSION = re.compile(r"\Akvadrel " + (re.escape(os.environ.get("KVADREL_VERSION", "")) or r"\d+(\.\d+)*") + r"\n\Z")
 
 
 def one_line(problem):
-    return re.compile(rf"\Akvadrel: {re.escape(problem)}; [^\n]*--help\n\Z")
+    return re.compile(rf"\Akvadrel: {re.escape(problem)}; [^\n]*--help[^\n]*\n\Z")
 
 
-# (arguments, exit status, standard output, standard error): answered before
-# any display is needed.
-OPTIONS = [
-    (["--help"], 0, USAGE, ""),
-    (["-h"], 0, USAGE, ""),
-    (["--version"], 0, VERSION, ""),
-    (["-v"], 0, VERSION, ""),
-    (["-platform", "offscreen", "-style", "fusion", "--version"], 0, VERSION, ""),  # Qt's own options
-    (["--platform=offscreen", "-reverse", "--help"], 0, USAGE, ""),
-    (["--help", "somefile"], 0, USAGE, ""),  # as GNU tools: the usage first
-    (["--bogus"], 1, "", one_line("neznámá volba „--bogus“")),
-    (["-x", "--help"], 1, "", one_line("neznámá volba „-x“")),
-    (["--version=2"], 1, "", one_line("volba „--version=2“ nepřijímá hodnotu")),
-    (["-style"], 1, "", one_line("volbě „-style“ chybí hodnota")),
-    # Kvadrel opens no files: an argument that is no option is refused.
-    (["somefile"], 1, "", one_line("nadbytečný argument „somefile“")),
-    (["-platform", "offscreen", "a", "b"], 1, "", one_line("nadbytečný argument „a“")),
-    (["--", "-x"], 1, "", one_line("nadbytečný argument „-x“")),
-]
+def options(texts):
+    """(arguments, exit status, standard output, standard error) in a
+    language: answered before any display is needed."""
+    usage = re.compile(r"\A" + re.escape(texts["usage"]) + r"\n(.*\n)*  -h, --help .*\n  -v, --version .*\n(.*\n)*\Z")
+    return [
+        (["--help"], 0, usage, ""),
+        (["-h"], 0, usage, ""),
+        (["--version"], 0, VERSION, ""),
+        (["-v"], 0, VERSION, ""),
+        (["-platform", "offscreen", "-style", "fusion", "--version"], 0, VERSION, ""),  # Qt's own options
+        (["--platform=offscreen", "-reverse", "--help"], 0, usage, ""),
+        (["--help", "somefile"], 0, usage, ""),  # as GNU tools: the usage first
+        (["--bogus"], 1, "", one_line(texts["unknown"] % "--bogus")),
+        (["-x", "--help"], 1, "", one_line(texts["unknown"] % "-x")),
+        (["--version=2"], 1, "", one_line(texts["takes_no_value"] % "--version=2")),
+        (["-style"], 1, "", one_line(texts["needs_value"] % "-style")),
+        # Kvadrel opens no files: an argument that is no option is refused.
+        (["somefile"], 1, "", one_line(texts["stray"] % "somefile")),
+        (["-platform", "offscreen", "a", "b"], 1, "", one_line(texts["stray"] % "a")),
+        (["--", "-x"], 1, "", one_line(texts["stray"] % "-x")),
+    ]
 
 # The usage and the version, written where nothing can be written.
-WRITE_ERROR = re.compile(r"\Akvadrel: chyba zápisu: [^\n]+\n\Z")
+WRITE_ERROR = re.compile(r"\Akvadrel: (chyba zápisu|write error): [^\n]+\n\Z")
 
 
 class NoDisplay(unittest.TestCase):
     def setUp(self):
         self.env = {name: value for name, value in os.environ.items()
-                    if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+                    if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE")
+                    and not name.startswith("LC_")}
+        self.env["LANG"] = "C.UTF-8"
 
     def run_kvadrel(self, arguments, workdir, **env):
         return subprocess.run([os.path.abspath(harness.KVADREL), *arguments], env={**self.env, **env},
                               cwd=workdir, capture_output=True, text=True, timeout=harness.TIMEOUT)
 
     def test_options_areAnsweredWithoutADisplay(self):
-        for arguments, status, out, err in OPTIONS:
-            with self.subTest(arguments=arguments), tempfile.TemporaryDirectory() as workdir:
-                ran = self.run_kvadrel(arguments, workdir)
-                self.assertEqual(ran.returncode, status, ran.stderr)
-                for stream, expected in ((ran.stdout, out), (ran.stderr, err)):
-                    if isinstance(expected, str):
-                        self.assertEqual(stream, expected)
-                    else:
-                        self.assertRegex(stream, expected)
+        for language, texts in TEXTS.items():
+            for arguments, status, out, err in options(texts):
+                with self.subTest(language=language, arguments=arguments), tempfile.TemporaryDirectory() as workdir:
+                    ran = self.run_kvadrel(arguments, workdir, LANGUAGE=language)
+                    self.assertEqual(ran.returncode, status, ran.stderr)
+                    for stream, expected in ((ran.stdout, out), (ran.stderr, err)):
+                        if isinstance(expected, str):
+                            self.assertEqual(stream, expected)
+                        else:
+                            self.assertRegex(stream, expected)
 
     def test_answerThatCannotBeWritten_endsWithStatus1(self):
         for arguments in (["--help"], ["--version"]):

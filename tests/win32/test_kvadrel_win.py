@@ -18,8 +18,8 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 import harness_win as hw  # noqa: E402
 from harness_win import Kvadrel, WEB_ADDRESS, lines, wait_until  # noqa: E402
 import storm  # noqa: E402
-from expected import (BLANK, COLOUR_CASES, COLOURS, COMMANDS, CTRL_ALT_KEYS, FIRST_GENERATE, FIRST_NUMBERS,  # noqa: E402
-                      HELP_LINES, SAME_KEYS, WAYS, ascending, average, descending, maximum)
+from expected import (BLANK, COLOUR_CASES, COLOURS, CTRL_ALT_KEYS, FIRST_GENERATE, FIRST_NUMBERS,  # noqa: E402
+                      SAME_KEYS, TEXTS, WAYS, ascending, average, descending, maximum, mnemonic_of)
 
 PURPLE = (128, 0, 128)
 INPUT_RECT, OUTPUT_RECT = [8, 8, 153, 217], [252, 8, 153, 217]
@@ -54,6 +54,7 @@ class Run(unittest.TestCase):
 
     LANG = "cs_CZ.UTF-8"
     SEPARATOR = ","
+    T = TEXTS["cs"]  # the words of the interface's language, which Wine takes from LANG
 
     @classmethod
     def setUpClass(cls):
@@ -82,7 +83,7 @@ class Run(unittest.TestCase):
         k = self.k
         self.activate()
         inputs = k.lists()[0]
-        k.keys("alt+p")
+        k.keys(mnemonic_of(self.T, "average"))
         self.wait_for_output(average(inputs, self.SEPARATOR), "the average")
         earlier = time.time() - 1  # the clock ticks every 100 ms
         shown = self.clock()
@@ -129,15 +130,16 @@ class CzechRun(Run):
                              ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, f"list at {rect}: read-only, no scroll bars")
         # Buttons, colour box and labels: text and place as designed; the
         # controls Tab reaches in the order it reaches them.
-        placed = [("Button", "&Generuj", [168, 8, 75, 25]), ("Button", "&Vzestupně", [168, 40, 75, 25]),
-                  ("Button", "&Sestupně", [168, 72, 75, 25]), ("Button", "&Průměr", [168, 104, 75, 25]),
-                  ("Button", "&Maximum", [168, 136, 75, 25]), ("Button", "&Barva", [168, 168, 75, 25]),
-                  ("Static", "Čas:", [296, 233, 25, 13])]
+        caption = {name: text for name, _, _, text, *_ in self.T["commands"]}
+        placed = [("Button", caption["generate"], [168, 8, 75, 25]), ("Button", caption["ascending"], [168, 40, 75, 25]),
+                  ("Button", caption["descending"], [168, 72, 75, 25]), ("Button", caption["average"], [168, 104, 75, 25]),
+                  ("Button", caption["maximum"], [168, 136, 75, 25]), ("Button", self.T["colour"], [168, 168, 75, 25]),
+                  ("Static", self.T["clock_caption"], [296, 233, 25, 13]), ("Static", self.T["credit"], [8, 233, 117, 13])]
         for kind, text, rect in placed:
             with self.subTest(control=text):
                 self.assertEqual(self.k.control(main, kind, text)["rect"], rect)
         combo = self.k.control(main, "ComboBox")
-        self.assertEqual((combo["text"], combo["items"], combo["selection"]), ("Barva", COLOURS, -1))
+        self.assertEqual((combo["text"], combo["items"], combo["selection"]), (self.T["colour_start"], self.T["colours"], -1))
         self.assertEqual(combo["rect"][:3], [168, 200, 73])
         self.assertIn(self.clock(), {"24:00:00"} | time_texts(self.LANG, time.time() - 2, time.time()))
         tab_stops = [c["rect"][:2] for c in main["controls"] if c["style"] & WS_TABSTOP]
@@ -149,12 +151,13 @@ class CzechRun(Run):
         k = self.k
         help_ = self.open_help()
         self.assertEqual((help_["title"], help_["client"], help_["sizable"], help_["minimize"], help_["maximize"],
-                          help_["sysmenu"]), ("Nápověda", [381, 208], False, False, False, True))
+                          help_["sysmenu"]), (self.T["help"], [381, 208], False, False, False, True))
         memo = k.control(help_, "Edit", rect=[8, 8, 369, 161])
         self.assertEqual(memo["style"] & (ES_READONLY | WS_VSCROLL), ES_READONLY | WS_VSCROLL)
         self.assertIn(WEB_ADDRESS, lines(memo["text"])[4], "the help text set before the window was made")
-        self.assertEqual(k.control(help_, "Button", "&Zpět")["rect"], [96, 180, 75, 25])
-        self.assertEqual(k.control(help_, "Button", "&Zpět")["style"] & 0xF, BS_DEFPUSHBUTTON)
+        self.assertEqual(lines(memo["text"])[6], self.T["help_lines"][6])
+        self.assertEqual(k.control(help_, "Button", self.T["back"])["rect"], [96, 180, 75, 25])
+        self.assertEqual(k.control(help_, "Button", self.T["back"])["style"] & 0xF, BS_DEFPUSHBUTTON)
         self.assertEqual(k.control(help_, "Button", "&Web")["rect"], [208, 180, 75, 25])
         k.keys("Escape")
         wait_until(lambda: not k.form("TForm2")["visible"], "Esc to hide the help window")
@@ -172,9 +175,11 @@ class CzechRun(Run):
         k = self.k
         generated = 0
         for way in WAYS:
-            for name, shortcut, mnemonic, caption, menu, expected in COMMANDS:
+            for name, shortcut, mnemonic, caption, menu, expected in self.T["commands"]:
                 if way == "shortcut" and not shortcut:
                     continue
+                if name == "average":  # in the locale's format, whatever the language
+                    expected = lambda lines: average(lines, self.SEPARATOR)  # noqa: E731
                 with self.subTest(command=name, way=way):
                     inputs, outputs = k.lists()
                     self.activate()
@@ -199,7 +204,7 @@ class CzechRun(Run):
     def check_maximum_window(self, inputs):
         result = wait_until(lambda: (lambda f: f["visible"] and f)(self.k.form("TForm3")), "the Maximum window")
         self.assertEqual(self.k.control(result, "Static", rect=[40, 40, 117, 90])["text"], maximum(inputs)[0])
-        self.assertTrue(self.k.control(result, "Static", "Maximum:"))
+        self.assertTrue(self.k.control(result, "Static", self.T["maximum"]))
         self.assertFalse(self.main()["enabled"], "the main window takes no input while Maximum shows")
 
     def close_maximum(self, way):
@@ -232,7 +237,7 @@ class CzechRun(Run):
         k.keys("Escape")
         wait_until(lambda: not k.form("TForm2")["visible"], "Esc to hide the help window")
 
-    def test_4_averageAndClock_useCzechFormats(self):
+    def test_4_averageAndClock_useTheLocalesFormats(self):
         self.check_average_and_clock()
 
     def test_5_maximumWindow_isModalWhileTheClockTicks(self):
@@ -243,7 +248,7 @@ class CzechRun(Run):
                 self.activate()
                 k.keys("alt+m")
                 self.check_maximum_window(inputs)
-                k.click_control(self.main(), k.control(self.main(), "Button", "&Generuj"))  # ignored
+                k.click_control(self.main(), k.control(self.main(), "Button", self.T["commands"][0][3]))  # ignored
                 ticked = self.clock()
                 wait_until(lambda: self.clock() != ticked, "the clock to tick behind the Maximum window")
                 self.assertTrue(k.form("TForm3")["visible"])
@@ -254,28 +259,31 @@ class CzechRun(Run):
         k = self.k
         self.activate()
         self.assertEqual(self.colour_pixels(PURPLE), [0, 0])
-        k.keys("alt+b")  # "Barva" in the box: no item chosen, nothing changes
-        k.keys("alt+v")
-        self.wait_for_output(ascending(k.lists()[0]), "the ordering after Alt+B")
+        colour = "alt+" + self.T["colour"][1].lower()
+        k.keys(colour)  # the start text in the box: no item chosen, nothing changes
+        k.keys(mnemonic_of(self.T, "ascending"))
+        self.wait_for_output(ascending(k.lists()[0]), "the ordering after the colour button")
         self.assertEqual(self.colour_pixels(PURPLE), [0, 0])
 
         k.click_control(self.main(), k.control(self.main(), "ComboBox"))
         k.keys(*["Down"] * 6)
         combo = wait_until(lambda: (lambda c: c["selection"] == 5 and c)(k.control(self.main(), "ComboBox")),
                            "the sixth colour chosen")
-        self.assertEqual(combo["text"], "F - fialová")
-        k.keys("alt+b")
+        self.assertEqual(combo["text"], self.T["colours"][5])
+        k.keys(colour)
         wait_until(lambda: all(count > 20 for count in self.colour_pixels(PURPLE)), "purple numbers in both lists")
 
         k.click_control(self.main(), k.control(self.main(), "ComboBox"))
         k.keys("ctrl+a", "x", "y", "Return")  # a text that is no item
-        k.keys("alt+b", "alt+s")
+        k.keys(colour, mnemonic_of(self.T, "descending"))
         self.wait_for_output(descending(k.lists()[0]), "the ordering after the typed text")
         self.assertTrue(all(count > 20 for count in self.colour_pixels(PURPLE)), "still purple")
         combo = k.control(self.main(), "ComboBox")
-        self.assertEqual((combo["text"], combo["items"]), ("xy", COLOURS), "the colour box never grows")
+        self.assertEqual((combo["text"], combo["items"]), ("xy", self.T["colours"]), "the colour box never grows")
 
     def test_6b_colour_namesItsItemByTextOrLetterInEitherCase(self):
+        if self.T is not TEXTS["cs"]:
+            self.skipTest("the shared colour-box cases are the Czech items")
         k = self.k
         shown = PURPLE  # as the case before left it
         for text, item in COLOUR_CASES:
@@ -300,7 +308,7 @@ class CzechRun(Run):
     def test_6c_ctrlAlt_runsNoMnemonicFromTheColourBox(self):
         k = self.k
         self.activate()
-        k.keys("alt+p")  # the average stands in the output list: an ordering would show
+        k.keys(mnemonic_of(self.T, "average"))  # the average stands in the output list: an ordering would show
         inputs = k.lists()[0]
         self.wait_for_output(average(inputs, self.SEPARATOR), "the average")
         k.click_control(self.main(), k.control(self.main(), "ComboBox"))
@@ -314,9 +322,17 @@ class CzechRun(Run):
     def test_7_konec_endsTheProgramWithHelpOpen(self):
         def konec():
             self.activate()
-            self.k.keys("alt+k")
+            self.k.keys(self.T["end"])
 
         self.check_closing_with_help_open(konec)
+
+
+class EnglishStartRun(CzechRun):
+    """CzechRun's cases with English as the Windows language."""
+
+    LANG = "en_US.UTF-8"
+    SEPARATOR = "."
+    T = TEXTS["en"]
 
 
 # Cases Wine cannot show. Under Wine 8 the keys typed while the colour list
@@ -376,6 +392,7 @@ class SameKeysRun(Run):
 class EnglishRun(Run):
     LANG = "en_US.UTF-8"
     SEPARATOR = "."
+    T = TEXTS["en"]
 
     def test_1_averageAndClock_useEnglishFormats(self):
         self.check_average_and_clock()
@@ -386,8 +403,8 @@ class EnglishRun(Run):
         memo = k.control(help_, "Edit", rect=[8, 8, 369, 161])
         text = lines(memo["text"])
         self.assertEqual(len(text), 16)
-        self.assertEqual({n: text[n] for n in HELP_LINES}, HELP_LINES)
-        self.assertTrue(text[1].startswith("Autor:" + " " * 8), text[1])
+        self.assertEqual({n: text[n] for n in self.T["help_lines"]}, self.T["help_lines"])
+        self.assertTrue(text[1].startswith(self.T["author"]), text[1])
         for n in (2, 3, 4):
             self.assertRegex(text[n], r"^ {17}\S")
         self.assertIn(WEB_ADDRESS, text[4])
@@ -397,12 +414,13 @@ class EnglishRun(Run):
         self.assertEqual(sorted(shown), [("TForm1", False), ("TForm2", True)])
 
         lists = k.lists()
-        opened_by = {"alt+z": ["F1"], "Escape": ["alt+n", "n"], "Return": ["F1"], "close box": ["F1"]}
+        back = "alt+" + self.T["back"][1].lower()
+        opened_by = {back: ["F1"], "Escape": list(self.T["help_menu"]), "Return": ["F1"], "close box": ["F1"]}
         for way, opening in opened_by.items():
             with self.subTest(way=way):
                 self.open_help(*opening)
                 if way == "close box":
-                    hw.harness.press_close_box(wait_until(lambda: k.x_window("Nápověda"), "help on the screen"))
+                    hw.harness.press_close_box(wait_until(lambda: k.x_window(self.T["help"]), "help on the screen"))
                 else:
                     k.keys(way)
                 wait_until(lambda: not k.form("TForm2")["visible"], f"the help window to hide by {way}")
@@ -415,7 +433,7 @@ class EnglishRun(Run):
         k.keys("F2")
         wait_until(lambda: len(k.web_calls()) == 1, "xdg-open from F2")
         self.activate()
-        k.keys("alt+n", "w")
+        k.keys(*self.T["web_menu"])
         wait_until(lambda: len(k.web_calls()) == 2, "xdg-open from the menu")
         help_ = self.open_help()
         k.click_control(help_, k.control(help_, "Button", "&Web"))

@@ -4,6 +4,8 @@
 
 #include "CommandLine.h"
 
+#include "Translate.h"
+
 #include <QCommandLineParser>
 #include <QStringList>
 
@@ -28,6 +30,12 @@ namespace {
               "title", "qwindowicon", "icon", "session", "style", "stylesheet", "display", "name", "qmljsdebugger" };
     constexpr const char* qtFlags[] = { "reverse", "widgetcount", "nograb", "dograb", "sync", "testability" };
 
+    // A message in the interface's language.
+    QString message(const std::string& text)
+    {
+        return QString::fromStdString(text);
+    }
+
     void print(std::FILE* stream, const QString& text)
     {
         std::fputs(text.toUtf8().constData(), stream);
@@ -42,7 +50,7 @@ namespace {
         if (std::fputs(text.toUtf8().constData(), stdout) < 0 || std::fflush(stdout) != 0) {
             const int error = errno;
             print(stderr,
-                QStringLiteral("kvadrel: chyba zápisu: %1\n").arg(QString::fromLocal8Bit(std::strerror(error))));
+                message(Translate("Messages", "kvadrel: chyba zápisu: %1\n")).arg(QString::fromLocal8Bit(std::strerror(error))));
             std::exit(EXIT_FAILURE);
         }
         std::exit(EXIT_SUCCESS);
@@ -63,11 +71,11 @@ namespace {
             if (!argument.startsWith(u'-'))
                 continue;
             if (unknown.contains(bareName(argument)))
-                return QStringLiteral("neznámá volba „%1“").arg(argument.section(u'=', 0, 0));
+                return message(Translate("Messages", "neznámá volba „%1“")).arg(argument.section(u'=', 0, 0));
             if (unknown.isEmpty() && argument.contains(u'=') && parser.optionNames().contains(bareName(argument)))
-                return QStringLiteral("volba „%1“ nepřijímá hodnotu").arg(argument);
+                return message(Translate("Messages", "volba „%1“ nepřijímá hodnotu")).arg(argument);
         }
-        return QStringLiteral("volbě „%1“ chybí hodnota").arg(arguments.last());
+        return message(Translate("Messages", "volbě „%1“ chybí hodnota")).arg(arguments.last());
     }
 
     bool takesValue(const QString& name)
@@ -119,28 +127,32 @@ void ReadCommandLine(int& argc, char**& argv)
     QCommandLineParser parser;
     // -platform is one option, as Qt reads it, not the letters p, l, a...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(
-        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("vypíše tuto nápovědu a skončí"));
-    const QCommandLineOption version(
-        { QStringLiteral("v"), QStringLiteral("version") }, QStringLiteral("vypíše verzi programu a skončí"));
+    const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
+        message(Translate("Messages", "vypíše tuto nápovědu a skončí")));
+    const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
+        message(Translate("Messages", "vypíše verzi programu a skončí")));
     parser.addOption(help);
     parser.addOption(version);
     for (const char* name : qtOptionsWithValue)
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("hodnota")));
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(name), QString(), message(Translate("Messages", "hodnota"))));
     for (const char* name : qtFlags)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
     if (!parser.parse(arguments)) {
-        print(stderr, QStringLiteral("kvadrel: %1; volby vypíše kvadrel --help\n").arg(problem(parser, arguments)));
+        print(stderr,
+            message(Translate("Messages", "kvadrel: %1; volby vypíše kvadrel --help\n"))
+                .arg(problem(parser, arguments)));
         std::exit(EXIT_FAILURE);
     }
     if (parser.isSet(help)) {
-        answer(QStringLiteral("Použití: kvadrel [volby]\n"
-                              "Otevře okno Kvadrelu: pokusy s deseti celými čísly od 0 do 999.\n\n"
-                              "Volby:\n"
-                              "  -h, --help     %1\n"
-                              "  -v, --version  %2\n\n"
-                              "Přijímá také volby knihovny Qt, např. -platform wayland nebo -style fusion.\n")
+        answer(message(Translate("Messages",
+                           "Použití: kvadrel [volby]\n"
+                           "Otevře okno Kvadrelu: pokusy s deseti celými čísly od 0 do 999.\n\n"
+                           "Volby:\n"
+                           "  -h, --help     %1\n"
+                           "  -v, --version  %2\n\n"
+                           "Přijímá také volby knihovny Qt, např. -platform wayland nebo -style fusion.\n"))
                    .arg(help.description(), version.description()));
     }
     if (parser.isSet(version))
@@ -148,7 +160,7 @@ void ReadCommandLine(int& argc, char**& argv)
     // Kvadrel opens no files: an argument that is no option is a mistake.
     if (!parser.positionalArguments().isEmpty()) {
         print(stderr,
-            QStringLiteral("kvadrel: nadbytečný argument „%1“; volby vypíše kvadrel --help\n")
+            message(Translate("Messages", "kvadrel: nadbytečný argument „%1“; volby vypíše kvadrel --help\n"))
                 .arg(parser.positionalArguments().first()));
         std::exit(EXIT_FAILURE);
     }

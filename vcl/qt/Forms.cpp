@@ -5,7 +5,9 @@
 #include "Forms.h"
 
 #include "Accessible.h"
+#include "Language.h"
 #include "SysUtils.h"
+#include "Translate.h"
 
 #include <QDesktopServices>
 #include <QFont>
@@ -14,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPalette>
+#include <QTranslator>
 #include <QUrl>
 #include <QWindow>
 
@@ -142,9 +145,12 @@ namespace {
         if (type == QtFatalMsg) {
             const QString reason = startupFailure(message);
             const QString line = noDisplay(reason)
-                ? QStringLiteral("kvadrel: nelze se připojit k displeji; spusťte Kvadrel v grafickém sezení "
-                                 "(DISPLAY nebo WAYLAND_DISPLAY)\n")
-                : QStringLiteral("kvadrel: nelze spustit grafické rozhraní, knihovna Qt hlásí: %1\n").arg(reason);
+                ? QString::fromStdString(Translate("Messages",
+                    "kvadrel: nelze se připojit k displeji; spusťte Kvadrel v grafickém sezení "
+                    "(DISPLAY nebo WAYLAND_DISPLAY)\n"))
+                : QString::fromStdString(
+                    Translate("Messages", "kvadrel: nelze spustit grafické rozhraní, knihovna Qt hlásí: %1\n"))
+                      .arg(reason);
             std::fputs(line.toUtf8().constData(), stderr);
             std::fflush(stderr);
             std::_Exit(1);
@@ -174,6 +180,8 @@ TApplication::TApplication(int& argc, char** argv)
         qt_message_output(held.type, context, held.text);
     }
     Application = this;
+    if (QTranslator* language = LoadedLanguage())
+        installTranslator(language);
 }
 
 TApplication::~TApplication()

@@ -4,6 +4,7 @@
 
 #include "Forms.h"
 
+#include "Language.h"
 #include "SysUtilsWindows.h"
 
 #include <commctrl.h>
@@ -55,16 +56,28 @@ namespace {
             AdjustWindowRectEx(&rect, style, menu, exStyle);
     }
 
-    HMENU makeMenu(std::span<const TMenuDesign> items, bool popup)
+    // A menu item's caption in the interface's language; its shortcut, after
+    // a tab, is the same in every language.
+    std::wstring menuText(const wchar_t* context, const wchar_t* text)
+    {
+        const std::wstring caption(text);
+        const std::size_t tab = caption.find(L'\t');
+        if (tab == std::wstring::npos)
+            return TranslateText(context, text);
+        return TranslateText(context, caption.substr(0, tab).c_str()) + caption.substr(tab);
+    }
+
+    HMENU makeMenu(const wchar_t* context, std::span<const TMenuDesign> items, bool popup)
     {
         const HMENU menu = popup ? CreatePopupMenu() : CreateMenu();
         for (const TMenuDesign& item : items) {
             if (!item.Items.empty())
-                AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(makeMenu(item.Items, true)), item.Text);
+                AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(makeMenu(context, item.Items, true)),
+                    menuText(context, item.Text).c_str());
             else if (!item.Text)
                 AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
             else
-                AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(item.Id), item.Text);
+                AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(item.Id), menuText(context, item.Text).c_str());
         }
         return menu;
     }
@@ -360,8 +373,8 @@ void TForm::CreateHandle()
 
     // The designed position is in pixels at 96 dpi on the main screen.
     const UINT systemDpi = screenDpi(nullptr);
-    const HMENU menu = design.Menu.empty() ? nullptr : makeMenu(design.Menu, false);
-    CreateWindowExW(formExStyle, design.ClassName, design.Caption, style,
+    const HMENU menu = design.Menu.empty() ? nullptr : makeMenu(design.ClassName, design.Menu, false);
+    CreateWindowExW(formExStyle, design.ClassName, TranslateText(design.ClassName, design.Caption).c_str(), style,
         MulDiv(design.Bounds.Left, static_cast<int>(systemDpi), 96),
         MulDiv(design.Bounds.Top, static_cast<int>(systemDpi), 96), 0, 0, owner ? owner->Handle() : nullptr, menu,
         instance, this);
@@ -371,12 +384,12 @@ void TForm::CreateHandle()
     for (const TControlDesign* control : design.Controls) {
         const auto text = texts.find(control->Id);
         const HWND hwnd = CreateWindowExW(control->ExStyle, control->ClassName,
-            text != texts.end() ? text->second.c_str() : control->Text,
+            text != texts.end() ? text->second.c_str() : TranslateText(design.ClassName, control->Text).c_str(),
             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | control->Style, 0, 0, 0, 0, handle,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->Id)), instance, nullptr);
         controls.push_back(hwnd);
         if (control->AccessibleName)
-            SetAccessibleText(hwnd, PROPID_ACC_NAME, control->AccessibleName);
+            SetAccessibleText(hwnd, PROPID_ACC_NAME, TranslateText(design.ClassName, control->AccessibleName).c_str());
         const DWORD readOnlyList = ES_MULTILINE | ES_READONLY;
         if (isClass(*control, L"EDIT") && (control->Style & readOnlyList) == readOnlyList)
             subclass(hwnd, true);

@@ -1,0 +1,126 @@
+# SPDX-FileCopyrightText: 2026 the Kvadrel team <dev@kvadrel.cz>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The catalogues in po/, as a table over every language: each entry of the
+template translated, its placeholders kept, the mnemonics unique in each
+window and menu, the colour letters of the items, the hint and the help in
+agreement, the help no longer than its sixteen lines.
+
+    python3 tests/i18n/test_catalogue.py SOURCE_DIR"""
+import collections
+import io
+import os
+import re
+import sys
+import unittest
+import xml.etree.ElementTree as ET
+
+SOURCE = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../.."))
+sys.path.insert(0, os.path.join(SOURCE, "scripts"))
+import catalogue  # noqa: E402
+
+PO = os.path.join(SOURCE, "po")
+LANGUAGES = catalogue.languages(PO)
+HELP_LINES = 16
+
+
+def mnemonic(caption):
+    """The letter after the one '&' of a caption ('&&' is a plain '&')."""
+    marks = re.findall(r"&(.)", caption.replace("&&", ""))
+    return marks[0].lower() if len(marks) == 1 else None
+
+
+def mnemonic_groups():
+    """(window or menu, [(context, caption)]) of every group of captions whose
+    letters must differ: a window's buttons with its menu bar, each menu's
+    items."""
+    groups = []
+    for ui in catalogue.UI_FILES:
+        root = ET.parse(os.path.join(SOURCE, "resources", ui)).getroot()
+        context = root.findtext("class")
+        form = root.find("widget")
+        actions = {a.get("name"): a.findtext("property[@name='text']/string") for a in form.findall("action")}
+        menus = {m.get("name"): m for m in form.iter("widget") if m.get("class") == "QMenu"}
+        window = [b.findtext("property[@name='text']/string") for b in form.iter("widget")
+                  if b.get("class") == "QPushButton"]
+        for bar in form.iter("widget"):
+            if bar.get("class") == "QMenuBar":
+                for entry in bar.findall("addaction"):
+                    name = entry.get("name")
+                    window.append(menus[name].findtext("property[@name='title']/string") if name in menus
+                                  else actions[name])
+        groups.append((context, [(context, c) for c in window]))
+        for name, menu in menus.items():
+            items = [actions[a.get("name")] for a in menu.findall("addaction") if actions.get(a.get("name"))]
+            groups.append(("%s/%s" % (context, name), [(context, c) for c in items]))
+    return groups
+
+
+def colour_letters(text, sign):
+    """The capital letters that name a colour: "Z - zelená", "Z = zelená"."""
+    return re.findall(r"\b([A-Z]) %s " % sign, text)
+
+
+class Catalogues(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.template = catalogue.template(SOURCE)
+        cls.translated = {language: {m.key: m.msgstr for m in catalogue.read_po(os.path.join(PO, language + ".po"))}
+                          for language in LANGUAGES}
+
+    def test_template_listsEveryTextOfTheWindowsAndTheCode(self):
+        written = io.StringIO()
+        catalogue.write_po(self.template, catalogue.POT_HEADER, written)
+        with open(os.path.join(PO, "kvadrel.pot"), encoding="utf-8") as pot:
+            self.assertEqual(pot.read(), written.getvalue(), "po/kvadrel.pot: run scripts/catalogue.py pot .")
+
+    def test_everyLanguage_translatesEveryEntryKeepingPlaceholders(self):
+        for language, texts in self.translated.items():
+            self.assertEqual(set(texts), {m.key for m in self.template}, language)
+            for context, msgid in texts:
+                translation = texts[context, msgid]
+                with self.subTest(language=language, text=msgid[:40]):
+                    self.assertTrue(translation.strip(), "not translated")
+                    self.assertEqual(sorted(re.findall(r"%\d", translation)), sorted(re.findall(r"%\d", msgid)))
+                    self.assertEqual(translation.endswith("\n"), msgid.endswith("\n"))
+                    self.assertEqual("&" in msgid.replace("&&", ""), mnemonic(translation) is not None,
+                                     "one mnemonic where the source has one")
+
+    def test_mnemonics_areUniqueInEachWindowAndMenu(self):
+        groups = mnemonic_groups()
+        self.assertIn(["g", "v", "s", "p", "m", "b", "a", "k", "n"],
+                      [[mnemonic(c) for _, c in captions] for _, captions in groups], "the Czech main window")
+        for language, texts in [("cs", None)] + list(self.translated.items()):
+            for group, captions in groups:
+                letters = [mnemonic(texts[key] if texts else key[1]) for key in captions]
+                with self.subTest(language=language, window=group):
+                    self.assertNotIn(None, letters)
+                    repeated = [letter for letter, n in collections.Counter(letters).items() if n > 1]
+                    self.assertEqual(repeated, [], letters)
+
+    def test_colourLetters_agreeInTheItemsTheHintAndTheHelp(self):
+        items = [m.msgid for m in self.template if m.where.endswith("sColor/item")]
+        hint, = [m.msgid for m in self.template if m.where == "sColor/toolTip"]
+        help_text, = [m.msgid for m in self.template if m.where == "Memo1/plainText"]
+        self.assertEqual(len(items), 7)
+        for language, texts in [("cs", None)] + list(self.translated.items()):
+            def shown(text, context):
+                return texts[context, text] if texts else text
+
+            letters = [colour_letters(shown(i, "TForm1"), "-")[0] for i in items]
+            with self.subTest(language=language):
+                self.assertEqual(len(set(letters)), 7, letters)
+                self.assertEqual(colour_letters(shown(hint, "TForm1"), "="), letters)
+                self.assertEqual(colour_letters(shown(help_text, "TForm2"), "="), letters)
+
+    def test_help_keepsToItsSixteenLines(self):
+        help_text, = [m for m in self.template if m.where == "Memo1/plainText"]
+        self.assertEqual(len(help_text.msgid.split("\n")), HELP_LINES)
+        for language, texts in self.translated.items():
+            with self.subTest(language=language):
+                self.assertLessEqual(len(texts[help_text.key].split("\n")), HELP_LINES)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
