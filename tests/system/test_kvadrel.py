@@ -259,6 +259,10 @@ class CzechRun(Run):
         inks = [ink for _, ink in self.colours()]
         for text, item in COLOUR_CASES:
             with self.subTest(text=text):
+                if harness.DESKTOP == "wayland" and text != text.lower():
+                    # wtype's keymap gives each capital a key of its own, which
+                    # Qt reads as the small letter: the capitals are typed on X11
+                    self.skipTest("wtype types capitals in small letters")
                 k.click(field)
                 k.keys("ctrl+a", "BackSpace", *harness.key_names(text))
                 k.keys("alt+b")
