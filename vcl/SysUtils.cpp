@@ -35,7 +35,8 @@ std::string IntToStr(int value)
 
 int StrToInt(std::string_view text)
 {
-    const auto notANumber = [text] { return EConvertError(Arg(Translate("Messages", "'%1' není platné celé číslo"), text)); };
+    const auto notANumber
+        = [text] { return EConvertError(Arg(Translate("Messages", "'%1' není platné celé číslo"), text)); };
     std::string_view digits = text;
     while (!digits.empty() && digits.front() == ' ')
         digits.remove_prefix(1);

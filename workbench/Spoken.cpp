@@ -45,7 +45,8 @@ std::string ColourAnnouncement(std::string_view item)
         return vcl::Translate("Spoken", "Barva nevybrána");
     // The item's name follows its letter: "Z - zelená".
     const auto dash = item.find(" - ");
-    return vcl::Arg(vcl::Translate("Spoken", "Barva čísel: %1"), dash == std::string_view::npos ? item : item.substr(dash + 3));
+    return vcl::Arg(
+        vcl::Translate("Spoken", "Barva čísel: %1"), dash == std::string_view::npos ? item : item.substr(dash + 3));
 }
 
 std::string MaximumDescription(std::string_view maximum)

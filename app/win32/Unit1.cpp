@@ -164,8 +164,8 @@ TForm1::TForm1()
     COMBOBOXINFO combo {};
     combo.cbSize = sizeof combo;
     if (GetComboBoxInfo(sColor, &combo) && combo.hwndItem) {
-        vcl::SetAccessibleText(combo.hwndItem, PROPID_ACC_NAME,
-            vcl::TranslateText(L"TForm1", ui::sColor.AccessibleName).c_str());
+        vcl::SetAccessibleText(
+            combo.hwndItem, PROPID_ACC_NAME, vcl::TranslateText(L"TForm1", ui::sColor.AccessibleName).c_str());
         vcl::SetAccessibleText(combo.hwndItem, PROPID_ACC_DESCRIPTION, colourHint.c_str());
     }
 

@@ -50,7 +50,8 @@ namespace {
         if (std::fputs(text.toUtf8().constData(), stdout) < 0 || std::fflush(stdout) != 0) {
             const int error = errno;
             print(stderr,
-                message(Translate("Messages", "kvadrel: chyba zápisu: %1\n")).arg(QString::fromLocal8Bit(std::strerror(error))));
+                message(Translate("Messages", "kvadrel: chyba zápisu: %1\n"))
+                    .arg(QString::fromLocal8Bit(std::strerror(error))));
             std::exit(EXIT_FAILURE);
         }
         std::exit(EXIT_SUCCESS);
