@@ -15,7 +15,7 @@ Every text a person sees is written in Czech, the source language: in the
 "...") (vcl/Translate.h) or translate("Context", "...") (Qt). The template
 kvadrel.pot lists them, each with its context: the window's class for a .ui
 text, as uic passes it to Qt's translator. A language is po/LANG.po and a
-line in po/LINGUAS. The readers here serve the generators (po2win.py) and
+line in po/LINGUAS. The readers here serve the generators (po2table.py, ui2web.py) and
 the catalogue's tests. Standard library only.
 """
 import ast
@@ -30,6 +30,8 @@ import xml.etree.ElementTree as ET
 UI_PROPERTIES = ("windowTitle", "text", "title", "toolTip", "accessibleName", "plainText")
 UI_FILES = ("Unit1.ui", "Unit2.ui", "Unit3.ui")
 CODE_DIRS = ("workbench", "vcl", "app")
+# The page's own texts, written by its generator.
+CODE_FILES = ("scripts/ui2web.py",)
 
 # The packaging's templates, written in Czech: the desktop entry's keys that
 # a desktop shows, and the metainfo's elements that a software centre shows
@@ -82,13 +84,14 @@ def decode(literal):
 
 def code_messages(source_dir):
     found = []
-    for folder in CODE_DIRS:
-        for path in sorted(glob.glob(os.path.join(source_dir, folder, "**", "*.[ch]*"), recursive=True)):
-            with open(path, encoding="utf-8") as f:
-                text = f.read()
-            for call in CALL.finditer(text):
-                msgid = "".join(decode(part) for part in LITERAL.findall(call[2]))
-                found.append(Message(call[1], msgid, os.path.relpath(path, source_dir)))
+    paths = [path for folder in CODE_DIRS
+             for path in sorted(glob.glob(os.path.join(source_dir, folder, "**", "*.[ch]*"), recursive=True))]
+    for path in paths + [os.path.join(source_dir, name) for name in CODE_FILES]:
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        for call in CALL.finditer(text):
+            msgid = "".join(decode(part) for part in LITERAL.findall(call[2]))
+            found.append(Message(call[1], msgid, os.path.relpath(path, source_dir)))
     return found
 
 

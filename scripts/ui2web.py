@@ -6,22 +6,30 @@
 
 """Writes the page of the browser build from the three Qt Designer .ui files.
 
-    ui2web.py [--start LISTS.json] STYLE.css OUTDIR Unit1.ui Unit2.ui Unit3.ui
+    ui2web.py [--start LISTS.json] [--po PO_DIR] STYLE.css MANIFEST.in OUTDIR Unit1.ui Unit2.ui Unit3.ui
 
 OUTDIR gets index.html (the windows' markup: the page shows them before
 the program is loaded, with the lists' texts at start from LISTS.json,
 which the core writes at build time, and the clock blank, for it shows no
-time until the program runs) and kvadrel.css (STYLE.css followed by each
-control's place and font). Layout, captions, fonts, tab order, mnemonics,
+time until the program runs), kvadrel.css (STYLE.css followed by each
+control's place and font) and manifest.webmanifest. With PO_DIR, each
+language of its LINGUAS gets its own page, index.LANG.html, and manifest,
+its texts from PO_DIR/LANG.po; index.html, in Czech as the .ui files are
+written, opens the page of the browser's language instead, chosen as the
+desktop builds choose. Layout, captions, fonts, tab order, mnemonics,
 the menu with its shortcuts, the help text, the colour box's items and its
 hint all come from the .ui files. One design pixel is one CSS pixel.
 Every element of a window has the id FORM-NAME. Standard library only.
 """
+import base64
+import hashlib
 import html
 import json
 import os
 import sys
 import xml.etree.ElementTree as ET
+
+import catalogue  # noqa: E402
 
 # How a .ui file writes a property, a geometry and a font: read as the
 # Windows generator reads them.
@@ -42,17 +50,61 @@ POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src '
           "img-src 'self'; font-src 'self'; connect-src 'self'; manifest-src 'self'; "
           "worker-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'")
 
-# The page's own texts, beside the windows': the end, a program that could
-# not load, a new version ready. Czech, as the windows are.
-TEXTS = {
-    "description": "Kvadrel: deset čísel, jejich řazení, průměr a maximum. Běží v prohlížeči i bez připojení.",
-    "ended": "Kvadrel skončil.",
-    "restart": "Spustit znovu",
-    "failed": "Kvadrel se nepodařilo načíst. Zkontrolujte připojení k internetu.",
-    "retry": "Zkusit znovu",
-    "update": "Je připravena nová verze Kvadrelu.",
-    "reload": "Spustit novou verzi",
-}
+
+def page_texts(translate):
+    """The page's own texts, beside the windows': the end, a program that
+    could not load, a new version ready; the names of the menu bar and the
+    close box."""
+    return {
+        "description": translate(
+            "Page", "Kvadrel: deset čísel, jejich řazení, průměr a maximum. Běží v prohlížeči i bez připojení."),
+        "summary": translate("Page", "Pokusy s deseti celými čísly"),
+        "ended": translate("Page", "Kvadrel skončil."),
+        "restart": translate("Page", "Spustit znovu"),
+        "failed": translate("Page", "Kvadrel se nepodařilo načíst. Zkontrolujte připojení k internetu."),
+        "retry": translate("Page", "Zkusit znovu"),
+        "update": translate("Page", "Je připravena nová verze Kvadrelu."),
+        "reload": translate("Page", "Spustit novou verzi"),
+        "menu": translate("Page", "Nabídka"),
+        "close": translate("Page", "Zavřít"),
+    }
+
+
+# Czech, the source: every text as written.
+def czech(context, text):
+    return text
+
+
+def catalogue_of(po_path):
+    """A language's lookup: its translation of a text, or the Czech source."""
+    translations = {m.key: m.msgstr for m in catalogue.read_po(po_path) if m.msgstr}
+    return lambda context, text: translations.get((context, text), text) if text else text
+
+
+# Opens the page of the first of the browser's languages that Kvadrel
+# speaks, as vcl::ChooseLanguage does on the desktop: Slovak counts as
+# Czech; no language named (WebKitGTK under LANG=C reports "C") keeps
+# Czech; any other gives English. Inline (allowed by its digest in the
+# policy) so that it runs before anything is drawn.
+CHOOSER = """(function () {
+    const pages = new Map(%s);
+    let named = false;
+    for (const tag of navigator.languages || [navigator.language]) {
+        let language = String(tag).split(/[-_.@]/)[0].toLowerCase();
+        if (!language || language === 'c' || language === 'posix')
+            continue;
+        named = true;
+        if (language === 'sk')
+            language = 'cs';
+        if (language === 'cs' || pages.has(language))
+            return go(pages.get(language));
+    }
+    go(named ? pages.get('en') : undefined);
+    function go(page) {
+        if (page)
+            location.replace(page + location.search + location.hash);
+    }
+})();"""
 
 
 def font_css(font):
@@ -80,12 +132,15 @@ def attr(value):
 
 
 class Form:
-    def __init__(self, path, start=None):
+    def __init__(self, path, start=None, translate=czech, texts=None):
         self.start = start or {}  # control name -> its text at start
         self.root = ET.parse(path).getroot()
+        self.context = self.root.findtext("class")
+        self.translate = translate
+        self.texts = texts or page_texts(translate)
         self.form = self.root.find("widget")
         self.name = self.form.get("name")
-        self.title = text_of(self.form, "windowTitle")
+        self.title = self.text(self.form, "windowTitle")
         self.font = font_of(self.form)
         self.main = self.form.get("class") == "QMainWindow"
         central = self.form.find("widget[@class='QWidget']") if self.main else None
@@ -97,6 +152,10 @@ class Form:
             self.size = rect_of(self.form)[2:]
             self.parent = self.form
         self.widgets = self.parent.findall("widget")
+
+    def text(self, element, name):
+        """A text of the design in the page's language."""
+        return self.translate(self.context, text_of(element, name))
 
     def id(self, name):
         return "%s-%s" % (self.name, name)
@@ -115,9 +174,9 @@ class Form:
     def control(self, w):
         n, cls = w.get("name"), w.get("class")
         common = 'id="%s" data-name="%s" class="ctl"' % (self.id(n), n)
-        label = text_of(w, "accessibleName")
+        label = self.text(w, "accessibleName")
         if cls == "QPushButton":
-            markup, letter = caption(text_of(w, "text"))
+            markup, letter = caption(self.text(w, "text"))
             default = ' data-default=""' if text_of(w, "default") == "true" else ""
             if self.main and n == self.tab_order()[0]:
                 default += " autofocus"  # the first tab stop has the focus at start
@@ -126,10 +185,10 @@ class Form:
             # An editable combo box (the WAI-ARIA combobox pattern): its
             # button or Alt+Down opens the list, which shows every item
             # whatever the box holds.
-            items = [i.find("property/string").text for i in w.findall("item")]
+            items = [self.translate(self.context, i.find("property/string").text) for i in w.findall("item")]
             options = "".join('<li role="option" id="%s-%d">%s</li>' % (self.id(n), k, html.escape(i))
                               for k, i in enumerate(items))
-            tip = text_of(w, "toolTip")
+            tip = self.text(w, "toolTip")
             return ('<input type="text" %s role="combobox" aria-autocomplete="none" aria-expanded="false" '
                     'aria-controls="%s-items" aria-label="%s" title="%s" autocomplete="off" spellcheck="false">'
                     '<button type="button" id="%s-open" class="ctl drop" tabindex="-1" aria-label="%s" '
@@ -143,9 +202,9 @@ class Form:
             # autocomplete off: a browser that restores form fields on reload
             # would hand the lists their old lines.
             return '<textarea %s readonly aria-label="%s" spellcheck="false" autocomplete="off"%s%s>%s</textarea>' % (
-                common, attr(label), wrap, tabindex, html.escape(self.start.get(n, text_of(w, "plainText"))))
+                common, attr(label), wrap, tabindex, html.escape(self.start.get(n, self.text(w, "plainText"))))
         if cls == "QLabel":
-            text = html.escape(text_of(w, "text"))
+            text = html.escape(self.text(w, "text"))
             if n == "lTime":
                 # The clock, read as its text beside its caption; blank
                 # until the program shows the time.
@@ -191,16 +250,16 @@ class Form:
         def item(name):
             if name in menus:
                 m = menus[name]
-                markup, letter = caption(text_of(m, "title"))
+                markup, letter = caption(self.text(m, "title"))
                 entries = "".join(item(a.get("name")) for a in m.findall("addaction"))
                 return ('<li role="none"><div role="menuitem" tabindex="-1" id="%s" data-name="%s" '
                         'data-mnemonic="%s" aria-haspopup="menu" aria-expanded="false">%s</div>'
                         '<ul role="menu" id="%s-menu" aria-label="%s" hidden>%s</ul></li>') % (
-                    self.id(name), name, letter, markup, self.id(name), attr(plain(text_of(m, "title"))), entries)
+                    self.id(name), name, letter, markup, self.id(name), attr(plain(self.text(m, "title"))), entries)
             a = actions[name]
             if text_of(a, "separator") == "true":
                 return '<li role="separator"></li>'
-            markup, letter = caption(text_of(a, "text"))
+            markup, letter = caption(self.text(a, "text"))
             shortcut = text_of(a, "shortcut")
             keys = ' data-shortcut="%s" aria-keyshortcuts="%s"' % (shortcut, shortcut.replace("Ctrl", "Control").replace("Ins", "Insert")) \
                 if shortcut else ""
@@ -209,7 +268,8 @@ class Form:
                     '<span>%s</span>%s</li>') % (self.id(name), name, letter, keys, markup, shown)
 
         entries = "".join(item(a.get("name")) for a in menubar.findall("addaction"))
-        return '<ul role="menubar" id="%s" aria-label="Nabídka">%s</ul>' % (self.id(menubar.get("name")), entries)
+        return '<ul role="menubar" id="%s" aria-label="%s">%s</ul>' % (
+            self.id(menubar.get("name")), attr(self.texts["menu"]), entries)
 
     def markup(self):
         controls = "\n".join("  " + self.control(w) for w in self.ordered())
@@ -220,8 +280,8 @@ class Form:
             return '<main id="%s" class="window main" aria-labelledby="%s-title" aria-busy="true">\n<h1 id="%s-title" class="title">%s</h1>\n%s\n%s\n</main>' % (
                 self.name, self.name, self.name, html.escape(self.title), self.menubar(), client)
         title = ('<div class="caption"><span id="%s-caption">%s</span>'
-                 '<button type="button" class="close" data-name="close" tabindex="-1" aria-label="Zavřít">'
-                 '×</button></div>') % (self.name, html.escape(self.title))
+                 '<button type="button" class="close" data-name="close" tabindex="-1" aria-label="%s">'
+                 '×</button></div>') % (self.name, html.escape(self.title), attr(self.texts["close"]))
         if not any(w.get("class") == "QPushButton" for w in self.widgets):
             # A window with nothing to press is the modal one (Maximum).
             return '<dialog id="%s" class="window" aria-labelledby="%s-caption">\n%s\n%s\n</dialog>' % (
@@ -232,17 +292,17 @@ class Form:
 
 PAGE = """<!DOCTYPE html>
 <!-- Generated by scripts/ui2web.py from the .ui files: edit those, not this. -->
-<html lang="cs">
+<html lang="{lang}">
 <head>
 <meta charset="utf-8">
-<meta http-equiv="Content-Security-Policy" content="{policy}">
+<meta http-equiv="Content-Security-Policy" content="{policy}">{chooser}
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <meta name="description" content="{description}">
 <meta name="color-scheme" content="light dark">
 <meta name="theme-color" content="#f0f0f0" media="(prefers-color-scheme: light)">
 <meta name="theme-color" content="#2b2b2b" media="(prefers-color-scheme: dark)">
 <title>{title}</title>
-<link rel="manifest" href="manifest.webmanifest">
+<link rel="manifest" href="{manifest}">
 <link rel="icon" href="icon-192.png">
 <link rel="stylesheet" href="kvadrel.css">
 <link rel="preload" href="kvadrel.wasm" as="fetch" type="application/wasm" crossorigin>
@@ -262,28 +322,64 @@ PAGE = """<!DOCTYPE html>
 """
 
 
+def page(uis, start, language, translate, pages):
+    """One language's page; the source's with the chooser of the others."""
+    texts = page_texts(translate)
+    forms = [Form(uis[0], start, translate, texts)] + [Form(p, None, translate, texts) for p in uis[1:]]
+    policy, chooser = POLICY, ""
+    if language == "cs" and pages:
+        script = CHOOSER % json.dumps(sorted(pages.items()))
+        digest = base64.b64encode(hashlib.sha256(script.encode("utf-8")).digest()).decode()
+        policy = policy.replace("script-src 'self'", "script-src 'self' 'sha256-%s'" % digest)
+        chooser = "\n<script>%s</script>" % script
+    return PAGE.format(lang=language, policy=policy, chooser=chooser, title=html.escape(forms[0].title),
+                       manifest=manifest_name(language), windows="\n".join(f.markup() for f in forms),
+                       **{k: html.escape(v) for k, v in texts.items()})
+
+
+def manifest_name(language):
+    return "manifest.webmanifest" if language == "cs" else "manifest.%s.webmanifest" % language
+
+
+def page_name(language):
+    return "index.html" if language == "cs" else "index.%s.html" % language
+
+
+def write(path, text):
+    with open(path, "w", encoding="utf-8", newline="\n") as out:
+        out.write(text)
+
+
 def main():
     args = sys.argv[1:]
-    start = {}
-    if args[:1] == ["--start"]:
-        with open(args[1], encoding="utf-8") as f:
-            start = json.load(f)
+    start, po_dir = {}, None
+    while args[:1] in (["--start"], ["--po"]):
+        if args[0] == "--start":
+            with open(args[1], encoding="utf-8") as f:
+                start = json.load(f)
+        else:
+            po_dir = args[1]
         args = args[2:]
-    if len(args) != 5:
-        raise SystemExit("usage: ui2web.py [--start LISTS.json] STYLE.css OUTDIR Unit1.ui Unit2.ui Unit3.ui")
-    style, outdir, *uis = args
-    forms = [Form(uis[0], start)] + [Form(p) for p in uis[1:]]
+    if len(args) != 6:
+        raise SystemExit("usage: ui2web.py [--start LISTS.json] [--po PO_DIR] STYLE.css MANIFEST.in OUTDIR "
+                         "Unit1.ui Unit2.ui Unit3.ui")
+    style, manifest, outdir, *uis = args
+    languages = {"cs": czech}
+    if po_dir:
+        languages.update({language: catalogue_of(os.path.join(po_dir, language + ".po"))
+                          for language in catalogue.languages(po_dir)})
+    pages = {language: page_name(language) for language in languages if language != "cs"}
     os.makedirs(outdir, exist_ok=True)
-    page = PAGE.format(policy=POLICY, title=html.escape(forms[0].title),
-                       windows="\n".join(f.markup() for f in forms),
-                       **{k: html.escape(v) for k, v in TEXTS.items()})
-    with open(os.path.join(outdir, "index.html"), "w", encoding="utf-8", newline="\n") as out:
-        out.write(page)
+    with open(manifest, encoding="utf-8") as f:
+        manifest = f.read()
+    for language, translate in languages.items():
+        write(os.path.join(outdir, page_name(language)), page(uis, start, language, translate, pages))
+        write(os.path.join(outdir, manifest_name(language)), manifest.replace("@LANG@", language).replace(
+            "@DESCRIPTION@", json.dumps(page_texts(translate)["summary"], ensure_ascii=False)[1:-1]))
     with open(style, encoding="utf-8") as f:
         css = f.read()
-    css += "\n/* Generated from the .ui files. */\n" + "\n".join(f.css() for f in forms) + "\n"
-    with open(os.path.join(outdir, "kvadrel.css"), "w", encoding="utf-8", newline="\n") as out:
-        out.write(css)
+    css += "\n/* Generated from the .ui files. */\n" + "\n".join(Form(p).css() for p in uis) + "\n"
+    write(os.path.join(outdir, "kvadrel.css"), css)
 
 
 if __name__ == "__main__":

@@ -20,12 +20,12 @@ import sys
 import zipfile
 
 
-def name_by_contents(site):
+def name_by_contents(site, page):
     """Gives the page's stylesheet and script addresses their contents' digest
     (kvadrel.css?v=...): a browser that keeps a file in a cache of its own
     by address (Firefox's stylesheets) cannot hand a page of one build the
     file of another."""
-    page = os.path.join(site, "index.html")
+    page = os.path.join(site, page)
     with open(page, encoding="utf-8") as f:
         text = f.read()
 
@@ -40,7 +40,9 @@ def name_by_contents(site):
 
 def main():
     template, site, zip_path = sys.argv[1:]
-    name_by_contents(site)
+    for page in os.listdir(site):
+        if re.fullmatch(r"index(\.\w+)?\.html", page):
+            name_by_contents(site, page)  # each language's page
     names = sorted(n for n in os.listdir(site) if n != "sw.js" and os.path.isfile(os.path.join(site, n)))
     digest = hashlib.sha256()
     for name in names:

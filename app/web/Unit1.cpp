@@ -8,6 +8,7 @@
 #include "Spoken.h"
 #include "SysUtils.h"
 #include "TextLines.h"
+#include "Translate.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Workbench.h"
@@ -31,7 +32,7 @@ TForm1::TForm1()
     : TForm("TForm1")
 {
     // The colour box starts with a text that is none of its items.
-    Control("sColor").Set("value", "Barva");
+    Control("sColor").Set("value", vcl::Translate("TForm1", "Barva"));
     Timer1 = std::make_unique<vcl::TTimer>(100, tick, this);
     delejCas("Timer1");
     // The page shows the lists as the build drew them; the program draws its

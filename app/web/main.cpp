@@ -4,7 +4,9 @@
 
 // Kvadrel's entry point in the browser: binds the three windows to the
 // page. The program lives on after main returns, in the page's events.
+#include "Catalogue.h"
 #include "Forms.h"
+#include "Page.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -15,6 +17,7 @@ using vcl::Exception;
 int main()
 {
     static vcl::TApplication application;
+    vcl::LoadLanguage(vcl::PageLanguage());
     try {
         Application->Initialize();
         Application->Title = "Kvadrel";

@@ -125,7 +125,8 @@ TEXTS = {
         "help_menu": ("alt+n", "n"), "web_menu": ("alt+n", "w"), "credit": "© 2026 tým Kvadrelu",
         "lists": ("Vstupní čísla", "Výsledek"), "usage": "Použití: kvadrel [volby]", "unknown": "neznámá volba „%s“",
         "takes_no_value": "volba „%s“ nepřijímá hodnotu", "needs_value": "volbě „%s“ chybí hodnota",
-        "stray": "nadbytečný argument „%s“",
+        "stray": "nadbytečný argument „%s“", "menu": "Nabídka", "ended": "Kvadrel skončil.",
+        "restart": "Spustit znovu", "generate_said": "Nová čísla: 274, 443, 108 a další",
     },
     "en": {
         "commands": COMMANDS_EN, "colours": COLOURS_EN, "help_lines": HELP_LINES_EN, "author": "Author:" + " " * 6,
@@ -134,7 +135,8 @@ TEXTS = {
         "help_menu": ("alt+h", "h"), "web_menu": ("alt+h", "w"), "credit": "© 2026 Kvadrel team",
         "lists": ("Input numbers", "Result"), "usage": "Usage: kvadrel [options]", "unknown": "unknown option '%s'",
         "takes_no_value": "option '%s' takes no value", "needs_value": "option '%s' needs a value",
-        "stray": "unexpected argument '%s'",
+        "stray": "unexpected argument '%s'", "menu": "Menu", "ended": "Kvadrel has ended.",
+        "restart": "Start again", "generate_said": "New numbers: 274, 443, 108 and more",
     },
 }
 

@@ -32,7 +32,10 @@ print(json.dumps({"first": FIRST_NUMBERS, "generate": FIRST_GENERATE, "blank": B
     "maximum": maximum(FIRST_NUMBERS), "genAscending": ascending(FIRST_GENERATE),
     "colours": COLOURS, "colourCases": COLOUR_CASES, "ctrlAltKeys": CTRL_ALT_KEYS, "announced": ANNOUNCED,
     "maximumSaid": MAXIMUM_SAID, "colourBoxName": COLOUR_BOX_NAME, "colourBoxHint": COLOUR_BOX_HINT,
-    "sameKeys": SAME_KEYS}))
+    "sameKeys": SAME_KEYS,
+    "texts": {language: dict({k: v for k, v in words.items() if k != "commands"},
+                             mnemonics={c[0]: c[2] for c in words["commands"]},
+                             captions={c[0]: c[3] for c in words["commands"]}) for language, words in TEXTS.items()}}))
 `]).toString());
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -209,8 +212,13 @@ async function clock(page) {
     return page.$eval('#TForm1-lTime', (e) => [e.textContent, e.getAttribute('aria-label')]);
 }
 
-// Cases shared by the two languages; each starts from a fresh page.
-async function commonCases(browser, url, language, separator) {
+// The key of an Alt mnemonic ("alt+v") as puppeteer names it.
+const alt = (mnemonic) => 'Alt+Key' + mnemonic.slice(4).toUpperCase();
+const plain = (text) => text.replace('&', '');
+
+// Cases shared by the two languages, in the words of one (the page's) and
+// the formats of another (the browser's); each starts from a fresh page.
+async function commonCases(browser, url, language, separator, words) {
     const timeFormat = language.startsWith('cs') ? /^([01]?\d|2[0-3]):[0-5]\d:[0-5]\d$/
         : /^(1[0-2]|[1-9]):[0-5]\d:[0-5]\d\s[AP]M$/;
     const { page, problems, requests } = await open(browser, url);
@@ -220,7 +228,9 @@ async function commonCases(browser, url, language, separator) {
     assert.deepEqual(await inputs(page), expected.first);
     assert.deepEqual(await outputs(page), expected.blank);
     assert.deepEqual(await page.$eval('#TForm1 .client', (e) => [e.offsetWidth, e.offsetHeight]), [410, 248]);
-    assert.equal(await page.$eval('#TForm1-sColor', (e) => e.value), 'Barva');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), language === 'en-US' ? 'en' : 'cs');
+    assert.equal(await page.$eval('#TForm1-Button1', (e) => e.textContent), plain(words.captions.generate));
+    assert.equal(await page.$eval('#TForm1-sColor', (e) => e.value), words.colour_start);
     assert.equal(await visible(page, 'TForm2'), false);
     assert.equal(await visible(page, 'TForm3'), false);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm1-Button1');
@@ -238,7 +248,8 @@ async function commonCases(browser, url, language, separator) {
     await page.focus('#TForm1-sColor');
     await keys(page, 'Control+KeyG');
     await waitFor('the first Generate', async () => JSON.stringify(await inputs(page)) === JSON.stringify(expected.generate));
-    assert.equal(await page.$eval('#TForm1-sColor', (e) => e.value), 'Barva', 'the shortcut did not reach the box');
+    assert.equal(await page.$eval('#TForm1-sColor', (e) => e.value), words.colour_start, 'the shortcut did not reach the box');
+    assert.equal(await page.$eval('#announce', (e) => e.textContent), words.generate_said);
     await keys(page, 'Control+Insert');
     await waitForOutput(page, expected.genAscending, 'Ctrl+Ins');
     await keys(page, 'Shift+Insert');
@@ -246,8 +257,8 @@ async function commonCases(browser, url, language, separator) {
 
     // by mnemonic, click and menu
     await page.focus('#TForm1-Button1');
-    await keys(page, 'Alt+KeyV');
-    await waitForOutput(page, expected.genAscending, 'Alt+V');
+    await keys(page, alt(words.mnemonics.ascending));
+    await waitForOutput(page, expected.genAscending, 'the ascending mnemonic');
     await page.click('#TForm1-Button3');
     await waitForOutput(page, [...expected.genAscending].reverse(), 'a click on Sestupně');
     await page.click('#TForm1-Akce1');
@@ -277,8 +288,8 @@ async function commonCases(browser, url, language, separator) {
     await keys(page, 'F10', 'Escape');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm1-Button2');
     await page.click('#TForm1-Button2');
-    await keys(page, 'Alt+KeyP');
-    await waitForOutput(page, average, 'Alt+P');
+    await keys(page, alt(words.mnemonics.average));
+    await waitForOutput(page, average, 'the average mnemonic');
 
     // Maximum: modal, the clock ticking meanwhile
     await page.click('#TForm1-Button5');
@@ -309,14 +320,15 @@ async function commonCases(browser, url, language, separator) {
     await page.close();
 }
 
-async function czechOnly(browser, url) {
+// Cases of texts: the help, the colours by name, the end.
+async function textCases(browser, url, words) {
     const { page, problems } = await open(browser, url);
     // help: sixteen lines, the web address in line 4, one window, F1 again
     await keys(page, 'F1');
     await waitFor('the help window', () => visible(page, 'TForm2'));
     const help = await lines(page, 'TForm2-Memo1');
     assert.equal(help.length, 16);
-    for (const [n, text] of Object.entries(expected.help))
+    for (const [n, text] of Object.entries(words.help_lines))
         assert.equal(help[n], text, 'help line ' + n);
     assert.equal(help[4].trim(), webAddress);
     await checkThemeColour(page);
@@ -331,8 +343,8 @@ async function czechOnly(browser, url) {
     await keys(page, 'F1', 'Enter');
     await waitFor('Enter to close the help', async () => !(await visible(page, 'TForm2')));
     await keys(page, 'F1');
-    await keys(page, 'Alt+KeyZ');
-    await waitFor('Alt+Z (Zpět)', async () => !(await visible(page, 'TForm2')));
+    await keys(page, alt('alt+' + words.back[words.back.indexOf('&') + 1].toLowerCase()));
+    await waitFor('the back mnemonic', async () => !(await visible(page, 'TForm2')));
     // the help window moves by its caption
     await keys(page, 'F1');
     const box = await (await page.$('#TForm2 .caption')).boundingBox();
@@ -348,13 +360,13 @@ async function czechOnly(browser, url) {
     // colours from the screenshot: the chosen item's colour, typed text selects nothing
     const green = '0,128,0';
     await page.$eval('#TForm1-sColor', (e) => e.select());
-    await page.keyboard.type('Z - zelená');
+    await page.keyboard.type(words.colours[2]);
     await page.click('#TForm1-Button4');
     await waitFor('green numbers', async () => ((await colours(page, '#TForm1-mInp')).get(green) || 0) > 20);
     assert.ok(((await colours(page, '#TForm1-mOut')).get(green) || 0) === 0, 'the empty output list has no text');
     await page.$eval('#TForm1-sColor', (e) => e.select());
-    await page.keyboard.type('z - Zelená'); // no item, letter for letter
-    await keys(page, 'Alt+KeyB');
+    await page.keyboard.type(words.colours[2].toUpperCase()); // the same item in capitals
+    await keys(page, alt('alt+' + words.colour[words.colour.indexOf('&') + 1].toLowerCase()));
     await sleep(200);
     assert.ok(((await colours(page, '#TForm1-mInp')).get(green) || 0) > 20, 'the colour stays');
 
@@ -366,8 +378,8 @@ async function czechOnly(browser, url) {
         const stopped = (await clock(page))[0];
         await sleep(1200);
         assert.equal((await clock(page))[0], stopped, 'the clock stopped');
-        await checkNothingDrawn(page);
-        assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Spustit znovu');
+        await checkNothingDrawn(page, words);
+        assert.equal(await page.evaluate(() => document.activeElement.textContent), words.restart);
         // the old page has data-running too: wait for the new one
         await Promise.all([page.waitForNavigation(), page.click('#ended a')]);
         await page.waitForSelector('html[data-running]');
@@ -393,7 +405,7 @@ async function czechOnly(browser, url) {
 
 // The windows after Konec: none drawn (no box, display none), none in the
 // accessibility tree (where the engine gives it to puppeteer: Chromium).
-async function checkNothingDrawn(page) {
+async function checkNothingDrawn(page, words) {
     const drawn = await page.$$eval('.window', (windows) => windows.map((w) => {
         const box = w.getBoundingClientRect();
         return [w.id, box.width * box.height > 0 || getComputedStyle(w).display !== 'none' || w.checkVisibility()];
@@ -406,9 +418,11 @@ async function checkNothingDrawn(page) {
             (node.children || []).forEach(walk);
         };
         walk(await page.accessibility.snapshot({ interestingOnly: false }));
-        const left = names.filter((n) => /Generuj|Vzestupně|Nápověda|Barva|Vstupní čísla|Výsledek|Nabídka|Zpět|Čas/.test(n));
+        const shown = [...Object.values(words.captions), words.help, words.colour_start, ...words.lists, words.menu,
+            words.back, words.clock_caption].map(plain);
+        const left = names.filter((n) => shown.some((text) => n.includes(text)));
         assert.deepEqual(left, [], 'the windows in the accessibility tree after the end');
-        assert.ok(names.some((n) => n.includes('Kvadrel skončil')), names.join('; '));
+        assert.ok(names.some((n) => n.includes(words.ended)), names.join('; '));
     }
 }
 
@@ -722,7 +736,7 @@ async function phone(browser, url) {
         await checkScreenUsed(page, width, height);
         await page.tap('#TForm1-Konec1');
         await waitFor('the end', () => page.$eval('#ended', (e) => !e.hidden));
-        await checkNothingDrawn(page);
+        await checkNothingDrawn(page, expected.texts.cs);
         await checkFingerSized(page, 'the end, ' + size);
         assert.deepEqual(problems, []);
         await page.close();
@@ -980,11 +994,12 @@ async function main() {
     const { browser, profile } = await launch(language);
     try {
         if (run === 'CzechRun') {
-            await commonCases(browser, served.url, language, ',');
-            await czechOnly(browser, served.url);
-        } else if (run === 'EnglishRun')
-            await commonCases(browser, served.url, language, '.');
-        else if (run === 'ColourBox')
+            await commonCases(browser, served.url, language, ',', expected.texts.cs);
+            await textCases(browser, served.url, expected.texts.cs);
+        } else if (run === 'EnglishRun') {
+            await commonCases(browser, served.url, language, '.', expected.texts.en);
+            await textCases(browser, served.url, expected.texts.en);
+        } else if (run === 'ColourBox')
             await colourBox(browser, served.url);
         else if (run === 'Phone')
             await phone(browser, served.url);
@@ -999,8 +1014,9 @@ async function main() {
         else if (run === 'Offline')
             await offline(browser, served);
         else if (run === 'CLocale') {
-            // the browser reports "C", no language tag: Intl's default instead
-            await commonCases(browser, served.url, 'en-US', '.');
+            // the browser reports "C", no language tag: Czech words as on the
+            // desktop, and Intl's default formats
+            await commonCases(browser, served.url, 'C', '.', expected.texts.cs);
             const page = await browser.newPage();
             await page.goto(served.url);
             assert.equal(await page.evaluate(() => navigator.language), 'C');

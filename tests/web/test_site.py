@@ -9,6 +9,7 @@ its links relative, its policy present, its service worker and zip complete.
 
     test_site.py SITE ZIP
 """
+import base64
 import functools
 import hashlib
 import html.parser
@@ -30,7 +31,8 @@ del sys.argv[1:3]
 class Links(html.parser.HTMLParser):
     def __init__(self):
         super().__init__()
-        self.links, self.scripts, self.policy = [], [], None
+        self.links, self.scripts, self.policy, self.inline = [], [], None, []
+        self.in_script = False
 
     def handle_starttag(self, tag, attrs):
         attrs = dict(attrs)
@@ -38,19 +40,31 @@ class Links(html.parser.HTMLParser):
             if name in attrs:
                 self.links.append(attrs[name])
         if tag == "script":
-            self.scripts.append(attrs.get("src"))
+            self.in_script = "src" not in attrs
+            if not self.in_script:
+                self.scripts.append(attrs["src"])
         if tag == "meta" and attrs.get("http-equiv") == "Content-Security-Policy":
             self.policy = attrs["content"]
+
+    def handle_data(self, data):
+        if self.in_script:
+            self.inline.append(data)
+
+    def handle_endtag(self, tag):
+        self.in_script = False
 
 
 class Site(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.files = sorted(os.listdir(SITE))
-        page = Links()
-        with open(os.path.join(SITE, "index.html"), encoding="utf-8") as f:
-            page.feed(f.read())
-        cls.page = page
+        cls.pages = {}
+        for name in cls.files:
+            if re.fullmatch(r"index(\.\w+)?\.html", name):
+                cls.pages[name] = Links()
+                with open(os.path.join(SITE, name), encoding="utf-8") as f:
+                    cls.pages[name].feed(f.read())
+        cls.page = cls.pages["index.html"]
 
     def test_everyFileIsServedFromAPathOfItsOwn(self):
         # The site under /some/path/, as on any static host.
@@ -70,19 +84,26 @@ class Site(unittest.TestCase):
             server.shutdown()
 
     def test_linksAreRelativeAndScriptsAreFiles(self):
-        for link in self.page.links:
-            self.assertNotRegex(link, r"^/|://|^//", link)
-            self.assertIn(link.split("?")[0], self.files + ["./"], link)
-        self.assertEqual([s.split("?")[0] for s in self.page.scripts], ["kvadrel.js"], "no inline script")
+        self.assertEqual(sorted(self.pages), ["index.en.html", "index.html"])
+        for name, page in self.pages.items():
+            for link in page.links:
+                self.assertNotRegex(link, r"^/|://|^//", link)
+                self.assertIn(link.split("?")[0], self.files + ["./"], link)
+            self.assertEqual([s.split("?")[0] for s in page.scripts], ["kvadrel.js"], name)
 
     def test_policyAllowsNothingFromElsewhereAndNoEval(self):
-        policy = self.page.policy
-        self.assertIsNotNone(policy)
-        self.assertIn("default-src 'self'", policy)
-        self.assertIn("script-src 'self' 'wasm-unsafe-eval'", policy)
-        self.assertNotIn("'unsafe-eval'", policy)
-        self.assertNotIn("'unsafe-inline'", policy)
-        self.assertNotRegex(policy, r"https?:|\*")
+        for name, page in self.pages.items():
+            policy = page.policy
+            self.assertIsNotNone(policy, name)
+            self.assertIn("default-src 'self'", policy)
+            # the one inline script, the language chooser of the Czech page, by its digest
+            digests = ["'sha256-%s'" % base64.b64encode(hashlib.sha256(s.encode()).digest()).decode()
+                       for s in page.inline]
+            self.assertEqual(len(digests), 1 if name == "index.html" else 0, name)
+            self.assertIn(" ".join(["script-src 'self'"] + digests + ["'wasm-unsafe-eval'"]), policy)
+            self.assertNotIn("'unsafe-eval'", policy)
+            self.assertNotIn("'unsafe-inline'", policy)
+            self.assertNotRegex(policy, r"https?:|\*")
         with open(os.path.join(SITE, "kvadrel.js"), encoding="utf-8") as f:
             self.assertNotIn("new Function", f.read())
 

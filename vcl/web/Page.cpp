@@ -42,6 +42,8 @@ EM_JS(char*, kvadrelItem, (const char* id, int index), {
     return index < options.length ? allocateUTF8(options[index].textContent) : 0;
 });
 
+EM_JS(char*, kvadrelPageLanguage, (), { return allocateUTF8(document.documentElement.lang); });
+
 EM_JS(void, kvadrelSetPageState, (const char* name), { document.documentElement.dataset[UTF8ToString(name)] = ""; });
 
 EM_JS(void, kvadrelAlert, (const char* text), { window.alert(UTF8ToString(text)); });
@@ -105,6 +107,11 @@ std::vector<std::string> TElement::Items() const
     while (char* value = kvadrelItem(Id.c_str(), static_cast<int>(items.size())))
         items.push_back(AdoptUtf8(value));
     return items;
+}
+
+std::string PageLanguage()
+{
+    return AdoptUtf8(kvadrelPageLanguage());
 }
 
 void SetPageState(const char* name)

@@ -39,6 +39,10 @@ public:
     const std::string Id;
 };
 
+// The page's language ("cs", "en"): each language has its own page, and the
+// program speaks the language of the page it runs in.
+std::string PageLanguage();
+
 // Sets data-`name` on the page's root element: the states (running, ended)
 // that the page and its tests watch.
 void SetPageState(const char* name);

@@ -4,7 +4,7 @@
 
 #include "Language.h"
 
-#include "Catalogues.h"
+#include "Catalogue.h"
 #include "SysUtilsWindows.h"
 #include "Translate.h"
 
@@ -14,19 +14,6 @@ namespace vcl {
 
 namespace {
 
-    const catalogues::TCatalogue* loaded = nullptr;
-
-    std::string lookUp(std::string_view context, std::string_view text)
-    {
-        if (loaded) {
-            for (const catalogues::TMessage& message : loaded->Messages) {
-                if (message.Context == context && message.Source == text)
-                    return std::string(message.Text);
-            }
-        }
-        return {};
-    }
-
     std::string replaceAll(std::string text, std::string_view from, std::string_view to)
     {
         for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -35,14 +22,6 @@ namespace {
     }
 
 } // namespace
-
-std::vector<std::string> Languages()
-{
-    std::vector<std::string> languages { "cs" };
-    for (const catalogues::TCatalogue& catalogue : catalogues::all)
-        languages.emplace_back(catalogue.Language);
-    return languages;
-}
 
 std::string UserLanguage()
 {
@@ -58,16 +37,6 @@ std::string UserLanguage()
         }
     }
     return ChooseLanguage(preferred, Languages());
-}
-
-void LoadLanguage(std::string_view language)
-{
-    loaded = nullptr;
-    for (const catalogues::TCatalogue& catalogue : catalogues::all) {
-        if (catalogue.Language == language)
-            loaded = &catalogue;
-    }
-    SetTranslator(loaded ? lookUp : nullptr);
 }
 
 std::wstring TranslateText(const wchar_t* context, const wchar_t* text)
