@@ -8,7 +8,9 @@
 // a dark colour scheme, green numbers) and three phones, touch screens of
 // 360 x 740, 390 x 844 and 740 x 360 CSS pixels: web-phone.png (with its
 // numbers in order), web-phone-390.png,
-// web-phone-landscape.png.
+// web-phone-landscape.png; and in English (the English page, as a browser
+// whose language is English opens it): web-main-en.png, web-help-en.png,
+// web-phone-en.png.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -34,12 +36,12 @@ const browser = await puppeteer.launch({ browser: 'chrome', executablePath: '/us
         '--accept-lang=cs-CZ', '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1', '--hide-scrollbars'] });
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-async function open(width, height, scheme, phone = false) {
+async function open(width, height, scheme, phone = false, address = url) {
     const page = await browser.newPage();
     await page.setViewport({ width, height, isMobile: phone, hasTouch: phone });
     if (scheme)
         await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
-    await page.goto(url);
+    await page.goto(address);
     await page.waitForSelector('html[data-running]');
     await sleep(1100); // the clock shows the time
     return page;
@@ -76,6 +78,16 @@ try {
         await page.screenshot({ path: path.join(outdir, name) });
         await page.close();
     }
+
+    page = await open(426, 288, null, false, url + 'index.en.html');
+    await page.screenshot({ path: path.join(outdir, 'web-main-en.png') });
+    await page.keyboard.press('F1');
+    await sleep(200);
+    await page.screenshot({ path: path.join(outdir, 'web-help-en.png') });
+    await page.close();
+    page = await open(360, 740, null, true, url + 'index.en.html');
+    await page.screenshot({ path: path.join(outdir, 'web-phone-en.png') });
+    await page.close();
 } finally {
     await browser.close();
     server.kill();
