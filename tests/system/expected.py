@@ -99,6 +99,18 @@ COMMANDS_EN = [
     ("maximum", None, "alt+m", "&Maximum", ("alt+a", "m"), maximum),
 ]
 COLOURS_EN = ["K - black", "B - brown", "G - green", "O - olive", "T - teal", "P - purple", "N - navy"]
+COLOUR_CASES_EN = [
+    ("Colour", None),
+    ("P - purple", 5),
+    ("g", 2),
+    ("O", 3),
+    ("t - teal", 4),
+    ("b - BROWN", 1),
+    ("xy", None),
+    ("pu", None),
+    (" n ", 6),
+    ("k - black", 0),
+]
 HELP_LINES_EN = {
     0: "Program:  Kvadrel",
     5: "",
@@ -119,7 +131,7 @@ HELP_LINES_EN = {
 # for the mnemonics; the shortcuts never change.
 TEXTS = {
     "cs": {
-        "commands": COMMANDS, "colours": COLOURS, "help_lines": HELP_LINES, "author": "Autor:" + " " * 8,
+        "commands": COMMANDS, "colours": COLOURS, "colour_cases": COLOUR_CASES, "help_lines": HELP_LINES, "author": "Autor:" + " " * 8,
         "help": "Nápověda", "back": "&Zpět", "web": "&Web", "clock": "Čas", "clock_caption": "Čas:",
         "colour": "&Barva", "colour_start": "Barva", "maximum": "Maximum:", "end": "alt+k",
         "help_menu": ("alt+n", "n"), "web_menu": ("alt+n", "w"), "credit": "© 2026 tým Kvadrelu",
@@ -129,7 +141,7 @@ TEXTS = {
         "restart": "Spustit znovu", "generate_said": "Nová čísla: 274, 443, 108 a další",
     },
     "en": {
-        "commands": COMMANDS_EN, "colours": COLOURS_EN, "help_lines": HELP_LINES_EN, "author": "Author:" + " " * 6,
+        "commands": COMMANDS_EN, "colours": COLOURS_EN, "colour_cases": COLOUR_CASES_EN, "help_lines": HELP_LINES_EN, "author": "Author:" + " " * 6,
         "help": "Help", "back": "&Back", "web": "&Web", "clock": "Time", "clock_caption": "Now",
         "colour": "&Colour", "colour_start": "Colour", "maximum": "Maximum:", "end": "alt+x",
         "help_menu": ("alt+h", "h"), "web_menu": ("alt+h", "w"), "credit": "© 2026 Kvadrel team",

@@ -24,7 +24,7 @@ import pyatspi
 import harness
 import storm
 from harness import Kvadrel, WEB_ADDRESS, wait_until
-from expected import (BLANK, COLOUR_CASES, COLOURS, CTRL_ALT_KEYS, FIRST_GENERATE, FIRST_NUMBERS, SAME_KEYS, TEXTS,
+from expected import (BLANK, COLOURS, CTRL_ALT_KEYS, FIRST_GENERATE, FIRST_NUMBERS, SAME_KEYS, TEXTS,
                       WAYS, ascending, average, descending, maximum, mnemonic_of, numbers)
 
 PURPLE = (128, 0, 128)
@@ -252,12 +252,11 @@ class CzechRun(Run):
         wait_until(lambda: self.colours() == green, "green lists")
 
     def test_5b_colour_namesItsItemByTextOrLetterInEitherCase(self):
-        if self.T is not TEXTS["cs"]:
-            self.skipTest("the shared colour-box cases are the Czech items")
         k = self.k
         field = k.find(k.find(k.frame, "combo box", None), "text", None)
         inks = [ink for _, ink in self.colours()]
-        for text, item in COLOUR_CASES:
+        colours = self.T["colours"]
+        for text, item in self.T["colour_cases"]:
             with self.subTest(text=text):
                 if harness.DESKTOP == "wayland" and text != text.lower():
                     # wtype's keymap gives each capital a key of its own, which
@@ -265,14 +264,14 @@ class CzechRun(Run):
                     self.skipTest("wtype types capitals in small letters")
                 k.click(field)
                 k.keys("ctrl+a", "BackSpace", *harness.key_names(text))
-                k.keys("alt+b")
+                k.keys("alt+" + self.T["colour"][1].lower())
                 if item is not None:
                     inks = [DESIGNED[item]] * 2
-                    wait_until(lambda: [ink for _, ink in self.colours()] == inks, f"{COLOURS[item]} lists")
+                    wait_until(lambda: [ink for _, ink in self.colours()] == inks, f"{colours[item]} lists")
                 else:
                     self.barrier()
                     self.assertEqual([ink for _, ink in self.colours()], inks)
-                self.assertEqual(k.text(field), text if item is None else COLOURS[item])
+                self.assertEqual(k.text(field), text if item is None else colours[item])
 
     def test_5c_ctrlAlt_runsNoMnemonicFromTheColourBox(self):
         k = self.k

@@ -30,7 +30,7 @@ print(json.dumps({"first": FIRST_NUMBERS, "generate": FIRST_GENERATE, "blank": B
     "help": HELP_LINES, "ascending": ascending(FIRST_NUMBERS), "descending": descending(FIRST_NUMBERS),
     "averageCs": average(FIRST_NUMBERS, ","), "averageEn": average(FIRST_NUMBERS, "."),
     "maximum": maximum(FIRST_NUMBERS), "genAscending": ascending(FIRST_GENERATE),
-    "colours": COLOURS, "colourCases": COLOUR_CASES, "ctrlAltKeys": CTRL_ALT_KEYS, "announced": ANNOUNCED,
+    "colours": COLOURS, "ctrlAltKeys": CTRL_ALT_KEYS, "announced": ANNOUNCED,
     "maximumSaid": MAXIMUM_SAID, "colourBoxName": COLOUR_BOX_NAME, "colourBoxHint": COLOUR_BOX_HINT,
     "sameKeys": SAME_KEYS,
     "texts": {language: dict({k: v for k, v in words.items() if k != "commands"},
@@ -369,6 +369,7 @@ async function textCases(browser, url, words) {
     await keys(page, alt('alt+' + words.colour[words.colour.indexOf('&') + 1].toLowerCase()));
     await sleep(200);
     assert.ok(((await colours(page, '#TForm1-mInp')).get(green) || 0) > 20, 'the colour stays');
+    await checkColourCases(page, words);
 
     // Konec from the menu with help open: the clock stops, the windows close
     await keys(page, 'F1');
@@ -481,16 +482,37 @@ async function checkDragLimits(page) {
     assert.equal(await listeners(), before, 'listeners left by a cancelled drag');
 }
 
+const inkOf = (page, id) => page.$eval(id, (e) => getComputedStyle(e).color);
+
+// The colour-box cases shared with the desktop, in one language: each text
+// typed in turn, then the colour button pressed; an item's text or its
+// letter alone, in either case, gives the lists its colour.
+async function checkColourCases(page, words) {
+    const designed = ['rgb(0, 0, 0)', 'rgb(128, 0, 0)', 'rgb(0, 128, 0)', 'rgb(128, 128, 0)', 'rgb(0, 128, 128)',
+        'rgb(128, 0, 128)', 'rgb(0, 0, 128)'];
+    let colour = await inkOf(page, '#TForm1-mInp');
+    for (const [text, item] of words.colour_cases) {
+        await page.$eval('#TForm1-sColor', (e) => e.select());
+        await page.keyboard.press('Backspace');
+        await page.keyboard.type(text);
+        await page.click('#TForm1-Button4');
+        if (item !== null)
+            colour = designed[item];
+        await waitFor(`the lists' colour after "${text}"`, async () =>
+            (await inkOf(page, '#TForm1-mInp')) === colour && (await inkOf(page, '#TForm1-mOut')) === colour);
+        assert.equal(await page.$eval('#TForm1-sColor', (e) => e.value), item === null ? text : words.colours[item],
+            'the box shows the item named, or the text');
+    }
+}
+
 // The colour box as on the desktop: its list shows all seven items whatever
-// it holds; the shared cases name items by text or letter in either case;
+// it holds; Ctrl+Alt (AltGr) with a letter runs nothing from it.
 // Ctrl+Alt (AltGr) with a letter runs nothing from it.
 async function colourBox(browser, url) {
     const { page, problems } = await open(browser, url);
     const shownOptions = () => page.$$eval('#TForm1-sColor-items [role="option"]',
         (all) => all.filter((o) => o.checkVisibility()).map((o) => o.textContent));
-    const ink = (id) => page.$eval(id, (e) => getComputedStyle(e).color);
-    const designed = ['rgb(0, 0, 0)', 'rgb(128, 0, 0)', 'rgb(0, 128, 0)', 'rgb(128, 128, 0)', 'rgb(0, 128, 128)',
-        'rgb(128, 0, 128)', 'rgb(0, 0, 128)'];
+    const ink = (id) => inkOf(page, id);
     const startInk = await ink('#TForm1-mInp');
     for (const text of ['Barva', 'xy', 'F']) {
         await page.$eval('#TForm1-sColor', (e, t) => { e.value = t; }, text);
@@ -513,20 +535,6 @@ async function colourBox(browser, url) {
     await page.click('#TForm1-sColor-open');
     await page.click('#TForm1-sColor-6');
     assert.equal(await page.$eval('#TForm1-sColor', (e) => e.value), expected.colours[6]);
-
-    let colour = startInk;
-    for (const [text, item] of expected.colourCases) {
-        await page.$eval('#TForm1-sColor', (e) => e.select());
-        await page.keyboard.press('Backspace');
-        await page.keyboard.type(text);
-        await page.click('#TForm1-Button4');
-        if (item !== null)
-            colour = designed[item];
-        await waitFor(`the lists' colour after "${text}"`, async () =>
-            (await ink('#TForm1-mInp')) === colour && (await ink('#TForm1-mOut')) === colour);
-        assert.equal(await page.$eval('#TForm1-sColor', (e) => e.value), item === null ? text : expected.colours[item],
-            'the box shows the item named, or the text');
-    }
 
     // Ctrl+Alt, as Windows reports AltGr, in the box: no command runs
     const lists = [await inputs(page), await outputs(page)];

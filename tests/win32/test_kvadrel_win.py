@@ -18,7 +18,7 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 import harness_win as hw  # noqa: E402
 from harness_win import Kvadrel, WEB_ADDRESS, lines, wait_until  # noqa: E402
 import storm  # noqa: E402
-from expected import (BLANK, COLOUR_CASES, COLOURS, CTRL_ALT_KEYS, FIRST_GENERATE, FIRST_NUMBERS,  # noqa: E402
+from expected import (BLANK, COLOURS, CTRL_ALT_KEYS, FIRST_GENERATE, FIRST_NUMBERS,  # noqa: E402
                       SAME_KEYS, TEXTS, WAYS, ascending, average, descending, maximum, mnemonic_of)
 
 PURPLE = (128, 0, 128)
@@ -282,28 +282,27 @@ class CzechRun(Run):
         self.assertEqual((combo["text"], combo["items"]), ("xy", self.T["colours"]), "the colour box never grows")
 
     def test_6b_colour_namesItsItemByTextOrLetterInEitherCase(self):
-        if self.T is not TEXTS["cs"]:
-            self.skipTest("the shared colour-box cases are the Czech items")
         k = self.k
         shown = PURPLE  # as the case before left it
-        for text, item in COLOUR_CASES:
+        colours = self.T["colours"]
+        for text, item in self.T["colour_cases"]:
             with self.subTest(text=text):
                 k.click_control(self.main(), k.control(self.main(), "ComboBox"))
                 k.keys("ctrl+a", "BackSpace", *hw.harness.key_names(text))
                 wait_until(lambda: k.control(self.main(), "ComboBox")["text"] == text, f'"{text}" typed')
-                k.keys("alt+b")
+                k.keys("alt+" + self.T["colour"][1].lower())
                 if item is not None:
                     shown = ITEM_COLOURS[item]
-                    wait_until(lambda: all(count > 20 for count in self.colour_pixels(shown)), f"{COLOURS[item]} lists")
+                    wait_until(lambda: all(count > 20 for count in self.colour_pixels(shown)), f"{colours[item]} lists")
                 else:
-                    k.keys("alt+v")
-                    self.wait_for_output(ascending(k.lists()[0]), "the ordering after Barva")
-                    k.keys("alt+s")
-                    self.wait_for_output(descending(k.lists()[0]), "the ordering after Barva")
+                    k.keys(mnemonic_of(self.T, "ascending"))
+                    self.wait_for_output(ascending(k.lists()[0]), "the ordering after the colour button")
+                    k.keys(mnemonic_of(self.T, "descending"))
+                    self.wait_for_output(descending(k.lists()[0]), "the ordering after the colour button")
                     self.assertTrue(all(count > 20 for count in self.colour_pixels(shown)), "the colour stays")
                 combo = k.control(self.main(), "ComboBox")
                 self.assertEqual((combo["text"], combo["selection"]),
-                                 (text, -1) if item is None else (COLOURS[item], item))
+                                 (text, -1) if item is None else (colours[item], item))
 
     def test_6c_ctrlAlt_runsNoMnemonicFromTheColourBox(self):
         k = self.k
