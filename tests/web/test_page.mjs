@@ -844,6 +844,10 @@ async function offline(browser, served) {
     await page.reload();
     await page.waitForSelector('html[data-running]', { timeout: 10000 });
     assert.deepEqual(await inputs(page), expected.first);
+    // the English page too, cached with the rest
+    await page.goto(served.url + 'index.en.html');
+    await page.waitForSelector('html[data-running]', { timeout: 10000 });
+    assert.equal(await page.$eval('#TForm1-Button1', (e) => e.textContent), plain(expected.texts.en.captions.generate));
 }
 
 // What a page shows before its program has run: the build's start lists
