@@ -55,9 +55,46 @@ set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "!insertmacro KvadrelRemoveEarlierUserI
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!insertmacro KvadrelRegisterSizeAndLocation")
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!insertmacro KvadrelUninstallFromOwnContext")
 # The Start-menu shortcut "Kvadrel" to kvadrel.exe, which lies at the top of
-# the install folder rather than in bin/.
-set(CPACK_PACKAGE_EXECUTABLES kvadrel Kvadrel)
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+# the install folder rather than in bin/, with its comment in the installer's
+# language.
+set(CPACK_NSIS_CREATE_ICONS_EXTRA "  CreateShortCut '$SMPROGRAMS\\$STARTMENU_FOLDER\\Kvadrel.lnk' \
+'$INSTDIR\\kvadrel.exe' '' '' 0 SW_SHOWNORMAL '' '$(KvadrelShortcutComment)'")
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "  Delete '$SMPROGRAMS\\$MUI_TEMP\\Kvadrel.lnk'")
+
+# The installer speaks the user's language (languages.nsh, from po/'s
+# catalogues). CPack's NSIS script has every language of NSIS and a few texts
+# of its own in English: Kvadrel's copy of it has Kvadrel's languages and
+# texts instead, and chooses the language as Kvadrel does (kvadrel.nsh).
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(languages_nsh ${CMAKE_CURRENT_BINARY_DIR}/languages.nsh)
+add_custom_command(OUTPUT ${languages_nsh}
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/catalogue.py merge
+        ${CMAKE_CURRENT_SOURCE_DIR}/win32/languages.nsh.in ${languages_nsh} ${PROJECT_SOURCE_DIR}/po
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/win32/languages.nsh.in ${PROJECT_SOURCE_DIR}/scripts/catalogue.py
+        ${PROJECT_SOURCE_DIR}/po/LINGUAS ${PROJECT_SOURCE_DIR}/po/en.po
+    COMMENT "Translating the installer's texts"
+    VERBATIM)
+add_custom_target(installer_texts ALL DEPENDS ${languages_nsh})
+file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in nsis_template)
+function(nsis_replace from to)
+    string(FIND "${nsis_template}" "${from}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "CMake's NSIS.template.in has no \"${from}\" to replace")
+    endif()
+    string(REPLACE "${from}" "${to}" replaced "${nsis_template}")
+    set(nsis_template "${replaced}" PARENT_SCOPE)
+endfunction()
+nsis_replace("  !insertmacro MUI_LANGUAGE \"English\"" "  !include /CHARSET=UTF8 '${languages_nsh}'\n;")
+string(REGEX REPLACE "  !insertmacro MUI_LANGUAGE [^\n]*\n" "" nsis_template "${nsis_template}")
+nsis_replace("Function .onInit\n" "Function .onInit\n  !insertmacro KvadrelChooseLanguage\n")
+nsis_replace("Function un.onInit\n" "Function un.onInit\n  !insertmacro KvadrelChooseLanguage\n")
+nsis_replace("\"@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\\n$\\nDo you want to uninstall the old version \
+before installing the new one?\"" "\"$(KvadrelAlreadyInstalled)\"")
+nsis_replace("\"Uninstall failed.\"" "\"$(KvadrelUninstallFailed)\"")
+nsis_replace("$STARTMENU_FOLDER\\Uninstall.lnk" "$STARTMENU_FOLDER\\$(KvadrelUninstallShortcut).lnk")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/nsis/NSIS.template.in "${nsis_template}")
+# CPack takes its templates from the module path first.
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_BINARY_DIR}/nsis)
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN kvadrel.exe)
 # Add/Remove Programs shows the program's own icon, the web page and contact.
 set(CPACK_NSIS_INSTALLED_ICON_NAME kvadrel.exe)

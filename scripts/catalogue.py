@@ -8,7 +8,8 @@
 
     catalogue.py pot SOURCE_DIR > po/kvadrel.pot
     catalogue.py ts po/LANG.po OUTPUT.ts    (Qt's lrelease makes the .qm of it)
-    catalogue.py merge TEMPLATE OUTPUT PO_DIR   (the desktop entry, the metainfo)
+    catalogue.py merge TEMPLATE OUTPUT PO_DIR   (the desktop entry, the metainfo,
+                                                 the Windows installer's texts)
 
 Every text a person sees is written in Czech, the source language: in the
 .ui files and, in the code, as the second argument of Translate("Context",
@@ -34,11 +35,16 @@ CODE_DIRS = ("workbench", "vcl", "app")
 CODE_FILES = ("scripts/ui2web.py",)
 
 # The packaging's templates, written in Czech: the desktop entry's keys that
-# a desktop shows, and the metainfo's elements that a software centre shows
-# (one a line).
-MERGED = {"packaging/kvadrel.desktop.in": "Desktop", "packaging/kvadrel.metainfo.xml.in": "Metainfo"}
+# a desktop shows, the metainfo's elements that a software centre shows (one
+# a line), and the Windows installer's own texts, NSIS language strings.
+MERGED = {"packaging/kvadrel.desktop.in": "Desktop", "packaging/kvadrel.metainfo.xml.in": "Metainfo",
+          "packaging/win32/languages.nsh.in": "Installer"}
 DESKTOP_KEY = re.compile(r"^(GenericName|Comment|Keywords)=(.*)$")
 METAINFO_ELEMENT = re.compile(r"^(\s*)<(summary|p|li|caption|developer_name)>(.*)</\2>$")
+NSIS_STRING = re.compile(r'^LangString (\w+) \$\{LANG_CZECH\} "(.*)"$')
+NSIS_LANGUAGE = re.compile(r'^!insertmacro MUI_LANGUAGE "Czech"$')
+# NSIS's names of the languages (its "Language files" folder), by code.
+NSIS_LANGUAGES = {"cs": "Czech", "en": "English"}
 
 # A call with a context and one or more adjacent string literals.
 CALL = re.compile(r'\b(?:Translate|translate)\(\s*"(\w+)",\s*((?:(?:u8)?"(?:[^"\\]|\\.)*"\s*)+)\)')
@@ -100,16 +106,44 @@ def in_program(message):
     return message.context not in MERGED.values()
 
 
+def nsis_decode(text):
+    """An NSIS string's text, its line breaks and quotes as themselves."""
+    return text.replace("$\\n", "\n").replace('$\\"', '"')
+
+
+def nsis_encode(text):
+    return text.replace('"', '$\\"').replace("\n", "$\\n")
+
+
+PATTERNS = {"Desktop": DESKTOP_KEY, "Metainfo": METAINFO_ELEMENT, "Installer": NSIS_STRING}
+
+
 def merged_messages(source_dir):
     found = []
     for path, context in MERGED.items():
         with open(os.path.join(source_dir, path), encoding="utf-8") as f:
             for line in f:
-                line = line.rstrip("\n")
-                text = DESKTOP_KEY.match(line) if context == "Desktop" else METAINFO_ELEMENT.match(line)
+                text = PATTERNS[context].match(line.rstrip("\n"))
                 if text:
-                    found.append(Message(context, text.groups()[-1], path))
+                    msgid = text.groups()[-1]
+                    found.append(Message(context, nsis_decode(msgid) if context == "Installer" else msgid, path))
     return found
+
+
+def merge_nsis(line, catalogues):
+    """An NSIS line with the languages' lines beside it: MUI_LANGUAGE
+    English first, the language NSIS shows where the installer has not the
+    user's, then Czech and the others; each string in each language."""
+    if NSIS_LANGUAGE.match(line):
+        names = [NSIS_LANGUAGES["en"], "Czech"] + [NSIS_LANGUAGES[lang] for lang in catalogues if lang != "en"]
+        return ['!insertmacro MUI_LANGUAGE "%s"' % name for name in names]
+    found = NSIS_STRING.match(line)
+    if not found:
+        return [line]
+    name, text = found.groups()
+    return [line] + ['LangString %s ${LANG_%s} "%s"' % (name, NSIS_LANGUAGES[lang].upper(),
+                                                       nsis_encode(c["Installer", nsis_decode(text)]))
+                     for lang, c in catalogues.items()]
 
 
 def merge(template_path, po_dir):
@@ -118,12 +152,14 @@ def merge(template_path, po_dir):
     and in each language of the catalogues."""
     catalogues = {language: {m.key: m.msgstr for m in read_po(os.path.join(po_dir, language + ".po"))}
                   for language in languages(po_dir)}
-    context = MERGED["packaging/" + os.path.basename(template_path)]
+    context, = [c for path, c in MERGED.items() if os.path.basename(path) == os.path.basename(template_path)]
     out = []
     with open(template_path, encoding="utf-8") as f:
         for line in f:
             line = line.rstrip("\n")
-            if context == "Desktop":
+            if context == "Installer":
+                out += merge_nsis(line, catalogues)
+            elif context == "Desktop":
                 found = DESKTOP_KEY.match(line)
                 if not found:
                     out.append(line)

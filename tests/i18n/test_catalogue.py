@@ -23,6 +23,8 @@ import catalogue  # noqa: E402
 PO = os.path.join(SOURCE, "po")
 LANGUAGES = catalogue.languages(PO)
 HELP_LINES = 16
+# Qt's and the core's "%1", the installer's NSIS language strings "$(^Name)".
+PLACEHOLDER = r"%\d|\$\(\^?\w+\)"
 
 
 def mnemonic(caption):
@@ -82,7 +84,7 @@ class Catalogues(unittest.TestCase):
                 translation = texts[context, msgid]
                 with self.subTest(language=language, text=msgid[:40]):
                     self.assertTrue(translation.strip(), "not translated")
-                    self.assertEqual(sorted(re.findall(r"%\d", translation)), sorted(re.findall(r"%\d", msgid)))
+                    self.assertEqual(sorted(re.findall(PLACEHOLDER, translation)), sorted(re.findall(PLACEHOLDER, msgid)))
                     self.assertEqual(translation.endswith("\n"), msgid.endswith("\n"))
                     self.assertEqual("&" in msgid.replace("&&", ""), mnemonic(translation) is not None,
                                      "one mnemonic where the source has one")

@@ -5,17 +5,21 @@
 // Every text of the three windows, in the language the environment chooses
 // (LANGUAGE), measured in its control's designed font (pixel sizes, so 96
 // dpi whatever the screen): the windows keep their designed sizes in every
-// language, so each text must fit as designed. Prints each measure.
+// language, so each text must fit as designed. Prints each measure. Qt's own
+// texts, a text field's context menu, speak the same language.
 #include "Forms.h"
 #include "Language.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 
+#include <QLineEdit>
+#include <QMenu>
 #include <QStyleOptionComboBox>
 #include <QtTest>
 
 #include <cstdio>
+#include <memory>
 
 class TextFitTest : public QObject {
     Q_OBJECT
@@ -27,6 +31,7 @@ private slots:
     void colourBoxsStartText_fitsItsField();
     void helpLines_fitTheHelpWithoutScrolling();
     void menuBar_fitsOneLine();
+    void qtsOwnTexts_speakTheLanguage();
 
 private:
     static bool fits(const QString& text, const QFont& font, int room);
@@ -92,6 +97,20 @@ void TextFitTest::menuBar_fitsOneLine()
     const QMenuBar* bar = Form1->menuBar();
     QVERIFY(bar->sizeHint().width() <= 410);
     QCOMPARE(bar->heightForWidth(410), bar->sizeHint().height());
+}
+
+void TextFitTest::qtsOwnTexts_speakTheLanguage()
+{
+    // Each language's word for Qt's "&Copy", from Qt's catalogue or Qt's own.
+    const QHash<QString, QString> copy { { QStringLiteral("cs"), QStringLiteral("Kopírovat") },
+        { QStringLiteral("en"), QStringLiteral("Copy") } };
+    const QString language = qEnvironmentVariable("KVADREL_LANGUAGE");
+    QVERIFY2(copy.contains(language), "the language's word for Copy belongs in the table");
+    const std::unique_ptr<QMenu> menu(Form1->ui.sColor->lineEdit()->createStandardContextMenu());
+    QStringList items;
+    for (const QAction* action : menu->actions())
+        items << action->text().section(u'\t', 0, 0).remove(u'&');
+    QVERIFY2(items.contains(copy[language]), qPrintable(items.join(u", ")));
 }
 
 int main(int argc, char* argv[])

@@ -180,7 +180,7 @@ TApplication::TApplication(int& argc, char** argv)
         qt_message_output(held.type, context, held.text);
     }
     Application = this;
-    if (QTranslator* language = LoadedLanguage())
+    for (QTranslator* language : LoadedLanguage())
         installTranslator(language);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -23,6 +24,9 @@ namespace {
     const QString catalogues = QStringLiteral(":/i18n");
 
     std::unique_ptr<QTranslator> translator;
+    // Qt's own texts (a text field's context menu, the standard buttons),
+    // written in English, from Qt's catalogues (qt6-translations-l10n).
+    std::unique_ptr<QTranslator> qtTexts;
 
     std::string lookUp(std::string_view context, std::string_view text)
     {
@@ -54,24 +58,37 @@ QString UserLanguage()
 
 void LoadLanguage(const QString& language)
 {
-    if (translator)
-        QCoreApplication::removeTranslator(translator.get());
+    for (QTranslator* loaded : LoadedLanguage())
+        QCoreApplication::removeTranslator(loaded);
     translator.reset();
+    qtTexts.reset();
     SetTranslator(nullptr);
-    if (language == u"cs")
-        return;
-    auto loaded = std::make_unique<QTranslator>();
-    if (!loaded->load(QStringLiteral("kvadrel_") + language, catalogues))
-        return;
-    translator = std::move(loaded);
-    SetTranslator(lookUp);
-    if (QCoreApplication::instance())
-        QCoreApplication::installTranslator(translator.get());
+    if (language != u"en") {
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            qtTexts = std::move(qt);
+    }
+    if (language != u"cs") {
+        auto loaded = std::make_unique<QTranslator>();
+        if (loaded->load(QStringLiteral("kvadrel_") + language, catalogues)) {
+            translator = std::move(loaded);
+            SetTranslator(lookUp);
+        }
+    }
+    if (QCoreApplication::instance()) {
+        for (QTranslator* loaded : LoadedLanguage())
+            QCoreApplication::installTranslator(loaded);
+    }
 }
 
-QTranslator* LoadedLanguage()
+QList<QTranslator*> LoadedLanguage()
 {
-    return translator.get();
+    QList<QTranslator*> loaded;
+    if (translator)
+        loaded << translator.get();
+    if (qtTexts)
+        loaded << qtTexts.get();
+    return loaded;
 }
 
 } // namespace vcl

@@ -7,6 +7,7 @@
 // the windows' texts; the core's Translate asks it for the messages.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -22,13 +23,14 @@ QStringList Languages();
 // the environment (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG).
 QString UserLanguage();
 
-// Reads `language`'s catalogue ("cs": none, the texts as written). Windows
-// made afterwards show its texts. Works before the application object
-// exists, so that --help is answered in the same language.
+// Reads `language`'s catalogue ("cs": none, the texts as written) and Qt's
+// own for its texts ("en": none). Windows made afterwards show their texts.
+// Works before the application object exists, so that --help is answered in
+// the same language.
 void LoadLanguage(const QString& language);
 
-// The translator of the language loaded, none for Czech; the application
-// object installs it.
-QTranslator* LoadedLanguage();
+// The translators of the language loaded; the application object installs
+// them.
+QList<QTranslator*> LoadedLanguage();
 
 } // namespace vcl

@@ -11,7 +11,7 @@
 # the installed-programs list (with its size and folder) in place; installed
 # again, as an update, one Kvadrel stays; an update also finds and removes an
 # earlier Kvadrel installed for the current user only; a silent uninstall
-# removes everything.
+# removes everything; the installer's language follows Windows's.
 #     test-installer.sh --side-by-side WIN64-BUILD-DIR WIN32-BUILD-DIR VERSION
 # the 64-bit and the 32-bit Kvadrel installed on one Windows: uninstalling
 # either leaves the other whole.
@@ -152,6 +152,16 @@ wine "${setup[$arch]}" /S
 installed "installed again"
 uninstall
 removed uninstalled
+
+# The installer speaks Czech to a Czech or Slovak Windows and English to any
+# other, as Kvadrel does: its Start-menu shortcut to the uninstaller says so.
+# The uninstaller, in English here, removes it under the installer's name.
+for case in cs_CZ:Odinstalovat sk_SK:Odinstalovat de_DE:Uninstall; do
+    LANG=${case%:*}.UTF-8 wine "${setup[$arch]}" /S
+    check "installed in ${case%:*}: Start menu: ${name[$arch]}/${case#*:}.lnk" test -f "$menu/${case#*:}.lnk"
+    uninstall
+    removed "uninstalled in English after installing in ${case%:*}"
+done
 
 # An earlier Kvadrel installed for the current user only (what the installer
 # does for a user who is no administrator, which a Wine user always is):
