@@ -223,7 +223,9 @@ async function commonCases(browser, url, language, separator) {
     assert.equal(await page.$eval('#TForm1-sColor', (e) => e.value), 'Barva');
     assert.equal(await visible(page, 'TForm2'), false);
     assert.equal(await visible(page, 'TForm3'), false);
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm1-Button1');
+    // autofocus takes effect at a rendering update, which WebKit may not
+    // yet have made when the program runs
+    await waitFor('Generuj to have the focus', () => page.evaluate(() => document.activeElement.id === 'TForm1-Button1'));
     await axe(page, 'the main window');
 
     // the clock: the language's long time format, read as the text it is
