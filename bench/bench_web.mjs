@@ -177,6 +177,7 @@ function writeSection(text) {
 }
 
 async function main() {
+    const loadBefore = os.loadavg()[0];
     const kvadrel = await serve(site);
     const bare = await serve(path.join(root, 'bench', 'web'));
     const wasmFloor = path.join(root, 'build-bench-web');
@@ -224,6 +225,7 @@ async function main() {
         for (const [name, a] of Object.entries(audit))
             console.log(`Lighthouse ${name}: ${JSON.stringify(a)}`);
 
+        const loadAfter = os.loadavg()[0];
         const ratio = (a, b) => (a / b).toFixed(2);
         const verdict = (ok) => ok ? 'met' : '**not met**';
         const columns = ['kvadrel mobile', 'bare mobile', 'kvadrel desktop', 'bare desktop'];
@@ -236,7 +238,8 @@ async function main() {
             '',
             `\`node bench/bench_web.mjs build-web/site\` (part of \`make bench\`), ${new Date().toISOString().slice(0, 10)}: ` +
             `Debian's Chromium, headless, both pages served by the same Python http.server on 127.0.0.1. The floor is ` +
-            '`bench/web/`: the main window by hand, the same controls, the ten numbers and a 100 ms clock in plain JavaScript.',
+            '`bench/web/`: the main window by hand, the same controls, the ten numbers and a 100 ms clock in plain JavaScript. ' +
+            `${os.cpus().length} logical CPUs; load average ${loadBefore.toFixed(2)} before, ${loadAfter.toFixed(2)} after.`,
             '',
             '| figure | Kvadrel | bare page | ratio | budget |',
             '|---|---|---|---|---|',

@@ -303,7 +303,7 @@ PAGE = """<!DOCTYPE html>
 <meta name="theme-color" content="#2b2b2b" media="(prefers-color-scheme: dark)">
 <title>{title}</title>
 <link rel="manifest" href="{manifest}">
-<link rel="icon" href="icon-192.png">
+<link rel="icon" href="icon-32.png" sizes="32x32">
 <link rel="stylesheet" href="kvadrel.css">
 <link rel="preload" href="kvadrel.wasm" as="fetch" type="application/wasm" crossorigin>
 <script src="kvadrel.js" defer></script>

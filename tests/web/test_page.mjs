@@ -233,7 +233,9 @@ async function commonCases(browser, url, language, separator, words) {
     assert.equal(await page.$eval('#TForm1-sColor', (e) => e.value), words.colour_start);
     assert.equal(await visible(page, 'TForm2'), false);
     assert.equal(await visible(page, 'TForm3'), false);
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm1-Button1');
+    // autofocus takes effect at a rendering update, which WebKit may not
+    // yet have made when the program runs
+    await waitFor('Generuj to have the focus', () => page.evaluate(() => document.activeElement.id === 'TForm1-Button1'));
     await axe(page, 'the main window');
 
     // the clock: the language's long time format, read as the text it is
@@ -458,27 +460,28 @@ async function checkDragLimits(page) {
     await page.mouse.move(box.x + 20, box.y + 5, { steps: 2 });
     await page.mouse.up();
     assert.equal(await listeners(), before, 'listeners left by a finished drag');
-    if (engine === 'webkit') {
-        // Under WebKitWebDriver a pointercancel dispatched by a script left
-        // the driver's mouse dragging; a real cancelled touch is not
-        // staged here.
-        console.log('webkit: the cancelled drag is checked in Chromium and Firefox only');
-        return;
-    }
-    // a cancelled pointer: the mouse that moves on moves nothing
+    // a cancelled pointer: the mouse that moves on moves nothing. The page
+    // itself cancels at the drag's first move, so the cancel falls within
+    // the drag in every engine (WebKit's driver sends a drag's actions at
+    // once, at the release).
     const start = await (await page.$(caption)).boundingBox();
     await page.$eval(caption, (e) => e.addEventListener('pointerdown', (down) => {
-        e.dataset.pointer = down.pointerId; // the mouse's id in this engine
+        e.addEventListener('pointermove', () => {
+            e.dispatchEvent(new PointerEvent('pointercancel', { pointerId: down.pointerId, isPrimary: true, bubbles: true }));
+            const r = e.getBoundingClientRect();
+            e.dataset.cancelledAt = `${r.x} ${r.y}`;
+        }, { once: true });
     }, { once: true }));
     await page.mouse.move(start.x + 40, start.y + 10);
     await page.mouse.down();
     await page.mouse.move(start.x + 30, start.y + 10);
-    await page.$eval(caption, (e) => e.dispatchEvent(new PointerEvent('pointercancel',
-        { pointerId: Number(e.dataset.pointer), isPrimary: true, bubbles: true })));
-    const cancelled = await (await page.$(caption)).boundingBox();
     await page.mouse.move(start.x - 100, start.y - 100, { steps: 3 });
     await page.mouse.up();
-    assert.deepEqual(await (await page.$(caption)).boundingBox(), cancelled, 'moved after pointercancel');
+    const [now, cancelled] = await page.$eval(caption, (e) => {
+        const r = e.getBoundingClientRect();
+        return [`${r.x} ${r.y}`, e.dataset.cancelledAt];
+    });
+    assert.equal(now, cancelled, 'moved after pointercancel');
     assert.equal(await listeners(), before, 'listeners left by a cancelled drag');
 }
 

@@ -21,7 +21,7 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const KEYS = {
     Control: '\uE009', Shift: '\uE008', Alt: '\uE00A', Insert: '\uE016', Delete: '\uE017', Enter: '\uE007',
     Escape: '\uE00C', Tab: '\uE004', Backspace: '\uE003', ArrowLeft: '\uE012', ArrowUp: '\uE013',
-    ArrowRight: '\uE014', ArrowDown: '\uE015', F1: '\uE031', F2: '\uE032', F10: '\uE03A',
+    ArrowRight: '\uE014', ArrowDown: '\uE015', F1: '\uE031', F2: '\uE032', F4: '\uE034', F10: '\uE03A',
 };
 const keyValue = (key) => KEYS[key] || (/^Key[A-Z]$/.test(key) ? key.slice(3).toLowerCase()
     : /^Digit\d$/.test(key) ? key.slice(5) : key);

@@ -12,6 +12,14 @@
 // waits for it. Until then the main window says it is busy.
 let kvadrelReady = false;
 const kvadrelWaiting = [];
+
+// The program starts in a task of its own after the module's instantiation:
+// compiling, instantiating and main are each a shorter task, and the page
+// answers input between them.
+Module.preRun = [function () {
+    addRunDependency('start');
+    setTimeout(() => removeRunDependency('start'));
+}];
 Module.onRuntimeInitialized = function () {
     document.documentElement.dataset.ready = '';
 };
