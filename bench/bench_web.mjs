@@ -95,12 +95,16 @@ async function loadTime(browser, url) {
     return marks;
 }
 
+// The browser in Czech: ./ is the page itself, with no step on to another
+// language's page.
+const LANGUAGE = ['--lang=cs-CZ', '--accept-lang=cs-CZ'];
+
 // Lighthouse on a page, mobile (its default, with its throttling) or desktop:
 // every category's score, the total blocking time and the longest task.
 function lighthouse(url, desktop) {
     const report = path.join(os.tmpdir(), `kvadrel-lighthouse-${process.pid}.json`);
     execFileSync(path.join(root, 'node_modules', '.bin', 'lighthouse'), [url, '--quiet', '--output=json',
-        '--output-path=' + report, '--chrome-flags=--headless=new --no-sandbox --disable-gpu',
+        '--output-path=' + report, '--chrome-flags=--headless=new --no-sandbox --disable-gpu ' + LANGUAGE.join(' '),
         ...(desktop ? ['--preset=desktop'] : [])], { env: { ...process.env, CHROME_PATH: '/usr/bin/chromium' } });
     const result = JSON.parse(fs.readFileSync(report, 'utf8'));
     fs.rmSync(report);
@@ -187,7 +191,7 @@ async function main() {
         userDataDir: profile,
         args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
             '--disable-background-networking', '--disable-component-update', '--disable-sync',
-            '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1'] });
+            '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1', ...LANGUAGE] });
     try {
         await loadTime(browser, kvadrel.url); // warm the disk cache for both, not the browser's
         await loadTime(browser, bare.url);
