@@ -132,12 +132,12 @@ def attr(value):
 
 
 class Form:
-    def __init__(self, path, start=None, translate=czech, texts=None):
+    def __init__(self, path, start=None, translate=czech):
         self.start = start or {}  # control name -> its text at start
         self.root = ET.parse(path).getroot()
         self.context = self.root.findtext("class")
         self.translate = translate
-        self.texts = texts or page_texts(translate)
+        self.texts = page_texts(translate)
         self.form = self.root.find("widget")
         self.name = self.form.get("name")
         self.title = self.text(self.form, "windowTitle")
@@ -322,10 +322,9 @@ PAGE = """<!DOCTYPE html>
 """
 
 
-def page(uis, start, language, translate, pages):
+def page(uis, start, language, translate, texts, pages):
     """One language's page; the source's with the chooser of the others."""
-    texts = page_texts(translate)
-    forms = [Form(uis[0], start, translate, texts)] + [Form(p, None, translate, texts) for p in uis[1:]]
+    forms = [Form(uis[0], start, translate)] + [Form(p, None, translate) for p in uis[1:]]
     policy, chooser = POLICY, ""
     if language == "cs" and pages:
         script = CHOOSER % json.dumps(sorted(pages.items()))
@@ -373,9 +372,10 @@ def main():
     with open(manifest, encoding="utf-8") as f:
         manifest = f.read()
     for language, translate in languages.items():
-        write(os.path.join(outdir, page_name(language)), page(uis, start, language, translate, pages))
+        texts = page_texts(translate)
+        write(os.path.join(outdir, page_name(language)), page(uis, start, language, translate, texts, pages))
         write(os.path.join(outdir, manifest_name(language)), manifest.replace("@LANG@", language).replace(
-            "@DESCRIPTION@", json.dumps(page_texts(translate)["summary"], ensure_ascii=False)[1:-1]))
+            "@DESCRIPTION@", json.dumps(texts["summary"], ensure_ascii=False)[1:-1]))
     with open(style, encoding="utf-8") as f:
         css = f.read()
     css += "\n/* Generated from the .ui files. */\n" + "\n".join(Form(p).css() for p in uis) + "\n"

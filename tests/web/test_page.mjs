@@ -212,8 +212,10 @@ async function clock(page) {
     return page.$eval('#TForm1-lTime', (e) => [e.textContent, e.getAttribute('aria-label')]);
 }
 
-// The key of an Alt mnemonic ("alt+v") as puppeteer names it.
+// The key of an Alt mnemonic ("alt+v") as puppeteer names it, and of a
+// caption's underlined letter ("&Zpět").
 const alt = (mnemonic) => 'Alt+Key' + mnemonic.slice(4).toUpperCase();
+const altOf = (caption) => 'Alt+Key' + caption[caption.indexOf('&') + 1].toUpperCase();
 const plain = (text) => text.replace('&', '');
 
 // Cases shared by the two languages, in the words of one (the page's) and
@@ -345,7 +347,7 @@ async function textCases(browser, url, words) {
     await keys(page, 'F1', 'Enter');
     await waitFor('Enter to close the help', async () => !(await visible(page, 'TForm2')));
     await keys(page, 'F1');
-    await keys(page, alt('alt+' + words.back[words.back.indexOf('&') + 1].toLowerCase()));
+    await keys(page, altOf(words.back));
     await waitFor('the back mnemonic', async () => !(await visible(page, 'TForm2')));
     // the help window moves by its caption
     await keys(page, 'F1');
@@ -368,7 +370,7 @@ async function textCases(browser, url, words) {
     assert.ok(((await colours(page, '#TForm1-mOut')).get(green) || 0) === 0, 'the empty output list has no text');
     await page.$eval('#TForm1-sColor', (e) => e.select());
     await page.keyboard.type(words.colours[2].toUpperCase()); // the same item in capitals
-    await keys(page, alt('alt+' + words.colour[words.colour.indexOf('&') + 1].toLowerCase()));
+    await keys(page, altOf(words.colour));
     await sleep(200);
     assert.ok(((await colours(page, '#TForm1-mInp')).get(green) || 0) > 20, 'the colour stays');
     await checkColourCases(page, words);
