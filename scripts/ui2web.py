@@ -179,7 +179,7 @@ class Form:
             markup, letter = caption(self.text(w, "text"))
             default = ' data-default=""' if text_of(w, "default") == "true" else ""
             if self.main and n == self.tab_order()[0]:
-                default += " autofocus"  # the first tab stop has the focus at start
+                default += " data-start-focus"  # the first tab stop has the focus at start (page.js)
             return '<button type="button" %s data-mnemonic="%s"%s>%s</button>' % (common, letter, default, markup)
         if cls == "QComboBox":
             # An editable combo box (the WAI-ARIA combobox pattern): its

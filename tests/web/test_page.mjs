@@ -15,6 +15,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
+import { bound } from './bound.mjs';
 import { launchWebKit } from './webdriver.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -41,7 +42,7 @@ print(json.dumps({"first": FIRST_NUMBERS, "generate": FIRST_GENERATE, "blank": B
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function waitFor(what, test, timeout = 5000) {
-    const end = Date.now() + timeout;
+    const end = Date.now() + bound(timeout);
     let last;
     while (Date.now() < end) {
         last = await test();
@@ -112,7 +113,7 @@ async function open(browser, url) {
     page.on('request', (request) => requests.push(request.url()));
     await page.setViewport({ width: 640, height: 420 });
     await page.goto(url);
-    await page.waitForSelector('html[data-running]', { timeout: 15000 });
+    await page.waitForSelector('html[data-running]', { timeout: bound(15000) });
     return { page, problems, requests };
 }
 
@@ -235,9 +236,7 @@ async function commonCases(browser, url, language, separator, words) {
     assert.equal(await page.$eval('#TForm1-sColor', (e) => e.value), words.colour_start);
     assert.equal(await visible(page, 'TForm2'), false);
     assert.equal(await visible(page, 'TForm3'), false);
-    // autofocus takes effect at a rendering update, which WebKit may not
-    // yet have made when the program runs
-    await waitFor('Generuj to have the focus', () => page.evaluate(() => document.activeElement.id === 'TForm1-Button1'));
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm1-Button1', 'Generuj has the focus');
     await axe(page, 'the main window');
 
     // the clock: the language's long time format, read as the text it is
@@ -315,7 +314,7 @@ async function commonCases(browser, url, language, separator, words) {
 
     // the web page: a new tab with the address, cut off from this one
     const opened = browser.waitForTarget((t) => t.type() === 'page' && tabAddress(t.url()) === webAddress,
-        { timeout: 5000 });
+        { timeout: bound(5000) });
     await keys(page, 'F2');
     await (await (await opened).page()).close();
     assert.equal(await page.evaluate(() => document.hidden), false);
@@ -625,7 +624,7 @@ async function darkScheme(browser, url) {
     await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
     await page.setViewport({ width: 640, height: 420 });
     await page.goto(url);
-    await page.waitForSelector('html[data-running]', { timeout: 15000 });
+    await page.waitForSelector('html[data-running]', { timeout: bound(15000) });
     const face = await page.$eval('#TForm1', (e) => getComputedStyle(e).backgroundColor.match(/\d+/g).map(Number));
     await checkThemeColour(page);
     assert.ok(contrast(face, [0, 0, 0]) < contrast(face, [255, 255, 255]), `a dark window face: ${face}`);
@@ -701,7 +700,7 @@ async function phone(browser, url) {
         page.on('pageerror', (error) => problems.push(error.message));
         await page.setViewport({ width, height, isMobile: true, hasTouch: true });
         await page.goto(url);
-        await page.waitForSelector('html[data-running]', { timeout: 15000 });
+        await page.waitForSelector('html[data-running]', { timeout: bound(15000) });
         const size = `${width} x ${height}`;
         await checkScreenUsed(page, width, height);
         await checkFingerSized(page, size);
@@ -758,7 +757,7 @@ async function phone(browser, url) {
     const page = await browser.newPage();
     await page.setViewport({ width: 800, height: 600 });
     await page.goto(url);
-    await page.waitForSelector('html[data-running]', { timeout: 15000 });
+    await page.waitForSelector('html[data-running]', { timeout: bound(15000) });
     assert.deepEqual(await page.$eval('#TForm1-Button1', (e) => [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight]),
         [168, 8, 75, 25]);
     await page.close();
@@ -847,11 +846,11 @@ async function offline(browser, served) {
     served.stop();
     await sleep(200);
     await page.reload();
-    await page.waitForSelector('html[data-running]', { timeout: 10000 });
+    await page.waitForSelector('html[data-running]', { timeout: bound(10000) });
     assert.deepEqual(await inputs(page), expected.first);
     // the English page too, cached with the rest
     await page.goto(served.url + 'index.en.html');
-    await page.waitForSelector('html[data-running]', { timeout: 10000 });
+    await page.waitForSelector('html[data-running]', { timeout: bound(10000) });
     assert.equal(await page.$eval('#TForm1-Button1', (e) => e.textContent), plain(expected.texts.en.captions.generate));
 }
 
@@ -869,11 +868,12 @@ async function beforeStart(browser) {
         assert.deepEqual(await outputs(page), expected.blank);
         assert.equal((await clock(page))[0], '', 'no time before the program shows one');
         assert.equal(await page.$eval('#TForm1', (e) => e.getAttribute('aria-busy')), 'true');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'TForm1-Button1', 'Generuj has the focus');
         // a command given now runs once the program does
         await keys(page, 'Control+Insert');
         assert.deepEqual(await outputs(page), expected.blank);
         held.release();
-        await page.waitForSelector('html[data-running]', { timeout: 15000 });
+        await page.waitForSelector('html[data-running]', { timeout: bound(15000) });
         await waitForOutput(page, expected.ascending, 'Ctrl+Ins given before the start');
         assert.deepEqual(await inputs(page), expected.first, 'the program draws what the build drew');
         assert.equal(await page.$eval('#TForm1', (e) => e.hasAttribute('aria-busy')), false);
@@ -899,7 +899,7 @@ async function loadFailure(browser) {
         await axe(page, 'the program not loaded');
         broken.release();
         await page.click('#failed-retry');
-        await page.waitForSelector('html[data-running]', { timeout: 15000 });
+        await page.waitForSelector('html[data-running]', { timeout: bound(15000) });
         assert.equal(await page.$eval('#notice', (e) => e.textContent), '');
         assert.deepEqual(await inputs(page), expected.first);
         await page.close();
@@ -954,7 +954,7 @@ async function update(browser) {
                 const page = await browser.newPage();
                 await page.setViewport({ width: 640, height: 420 });
                 await page.goto(address);
-                await page.waitForSelector('html[data-running]', { timeout: 15000 });
+                await page.waitForSelector('html[data-running]', { timeout: bound(15000) });
                 return page;
             };
             const what = `(${options.join(' ') || 'no Cache-Control'})`;
@@ -982,7 +982,7 @@ async function update(browser) {
             if (await buildOf(page) === 'B') {
                 await waitFor('the notice ' + what, () => noticeShown(page), 15000);
                 await Promise.all([page.waitForNavigation(), page.click('#update-reload')]);
-                await page.waitForSelector('html[data-running]', { timeout: 15000 });
+                await page.waitForSelector('html[data-running]', { timeout: bound(15000) });
             }
             assert.equal(await buildOf(page), 'A', 'after the notice ' + what);
             await waitFor('the new build to control the page',

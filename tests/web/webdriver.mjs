@@ -13,6 +13,7 @@
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+import { bound } from './bound.mjs';
 
 const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -235,7 +236,7 @@ class Page {
     }
 
     async waitForSelector(selector, options = {}) {
-        const end = Date.now() + (options.timeout || 30000);
+        const end = Date.now() + (options.timeout || bound(30000));
         while (Date.now() < end) {
             if (await this.evaluate((s) => !!document.querySelector(s), selector))
                 return;
@@ -319,7 +320,7 @@ class Browser {
 
     // A window the page opened, as puppeteer's target: its address and page.
     async waitForTarget(predicate, options = {}) {
-        const end = Date.now() + (options.timeout || 30000);
+        const end = Date.now() + (options.timeout || bound(30000));
         while (Date.now() < end) {
             for (const handle of await this.handles()) {
                 if (this.known.has(handle))

@@ -480,6 +480,13 @@ function kvadrelWatchUpdates() {
                 event.preventDefault();
         });
         dragByCaption($('#TForm2'));
+        // The first tab stop has the keyboard at start, unless the person
+        // has put it elsewhere already. (Not autofocus: WebKit applies that
+        // at a later rendering update, even after a click has moved the
+        // focus.)
+        const first = $('[data-start-focus]');
+        if (first && (!document.activeElement || document.activeElement === document.body))
+            first.focus();
     }
 
     if (document.readyState === 'loading')
