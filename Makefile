@@ -7,7 +7,10 @@
 #            tests: clang-format, clang-tidy, shellcheck, pyflakes (scripts/lint)
 # make test  installs what is missing, builds and runs every test: Linux,
 #            sanitizer, the fuzz targets for 30 s each, then the Windows
-#            builds under Wine (32-bit: skipped where no 32-bit Wine runs)
+#            builds under Wine, then the page in three browsers; the tests
+#            of each run side by side, and each stage says its minutes
+# make check the inner loop, in a few minutes: the quick checks, the unit
+#            and window tests and one quick run of each front-end
 # make fuzz  runs each fuzz target (tests/fuzz/) for FUZZ_SECONDS (600
 #            unless given), keeping the inputs it finds in build-fuzz/corpus/
 # make package       builds the release and the Debian package kvadrel_VERSION_ARCH.deb
@@ -32,7 +35,7 @@
 #                    installers and the web zip twice, from two clones of HEAD
 #                    in two folders, and compares them bit for bit
 #                    (scripts/reproducible; about 15 minutes on two cores)
-.PHONY: all deps configure build sanitize fuzz-build fuzz run lint test clean package screenshots bench bench-windows bench-web windows web run-web reproducible
+.PHONY: all deps configure build sanitize fuzz-build fuzz run lint test check clean package screenshots bench bench-windows bench-web windows web run-web reproducible
 
 # Every date a build stores (Qt's resources, the Windows programs' time
 # stamp, the files in the packages) is the last commit's, unless given.
@@ -78,16 +81,33 @@ fuzz: fuzz-build
 	    /usr/bin/python3 tests/fuzz/run-fuzzer build-fuzz/fuzz_$$name tests/fuzz/corpus/$$name $(FUZZ_SECONDS) \
 	        --corpus build-fuzz/corpus/$$name || exit 1; done
 
-test: build sanitize fuzz-build
-	ctest --preset default
-	ctest --preset sanitize
-	ctest --test-dir build-fuzz --verbose
-	@$(MAKE) --no-print-directory windows
-	ctest --preset windows-x64
+# Each stage says how long it took (scripts/timed). The tests of each build
+# run side by side (the presets' jobs): most of them wait on a window, Wine
+# or a browser, each with a display, prefix, profile and port of its own.
+test: deps
+	@scripts/timed "build Linux" $(MAKE) --no-print-directory build
+	@scripts/timed "build sanitizer" $(MAKE) --no-print-directory sanitize
+	@scripts/timed "build fuzz targets" $(MAKE) --no-print-directory fuzz-build
+	@scripts/timed "build Windows" $(MAKE) --no-print-directory windows
+	@scripts/timed "build web" $(MAKE) --no-print-directory web
+	@scripts/timed "test Linux" ctest --preset default
+	@scripts/timed "test sanitizer" ctest --preset sanitize
+	@scripts/timed "test fuzz targets" ctest --test-dir build-fuzz --verbose -j 2
+	@scripts/timed "test Windows 64-bit" ctest --preset windows-x64
 	@tests/win32/wine-run x86 build-windows-x86/wine-template --check | sed 's/^SKIPPED:/32-bit Windows tests skipped:/'
-	ctest --preset windows-x86
-	@$(MAKE) --no-print-directory web
-	ctest --preset web
+	@scripts/timed "test Windows 32-bit" ctest --preset windows-x86
+	@scripts/timed "test web" ctest --preset web
+
+# The inner loop, in a few minutes: the quick checks (clang-tidy only over
+# the sources changed since the last commit), the unit and window tests,
+# and one quick run of each front-end (the tests labelled check).
+check: build
+	@scripts/timed "check lint" scripts/lint --changed
+	@cmake --preset windows-x64 >/dev/null && cmake --build --preset windows-x64 -j 2 >/dev/null
+	@$(MAKE) --no-print-directory web >/dev/null
+	@scripts/timed "check Linux" sh -c "ctest --preset default -LE 'system|install' && ctest --preset default -L check"
+	@scripts/timed "check Windows" ctest --preset windows-x64 -L 'unit|check'
+	@scripts/timed "check web" ctest --preset web -L 'unit|check'
 
 package: deps
 	@cmake --preset release >/dev/null

@@ -29,7 +29,7 @@ import time
 KVADREL = os.environ.get("KVADREL", "build/kvadrel")
 WEB_ADDRESS = os.environ.get("KVADREL_WEB_ADDRESS", "https://kvadrel.cz/")
 DESKTOP = os.environ.get("KVADREL_DESKTOP", "x11")
-TIMEOUT = 20  # seconds to wait for any one condition before the case fails
+TIMEOUT = 20  # seconds to wait for any one condition on a quiet machine
 # sway refuses to run as root; on Wayland the whole run is this user's.
 WAYLAND_USER = "nobody"
 
@@ -47,15 +47,23 @@ def start(argv, **kwargs):
     return subprocess.Popen(argv, preexec_fn=_die_with_harness, **kwargs)
 
 
+def bound(seconds=TIMEOUT):
+    """How long to wait for something that takes at most so many seconds on
+    a quiet machine: stretched by the load, as a machine whose runnable
+    processes outnumber its cores gives each of them less of its time."""
+    return seconds * max(1.0, os.getloadavg()[0] / (os.cpu_count() or 1))
+
+
 def wait_until(condition, what, timeout=TIMEOUT):
     """Polls condition until it returns something true and returns that."""
+    timeout = bound(timeout)
     deadline = time.monotonic() + timeout
     while True:
         value = condition()
         if value:
             return value
         if time.monotonic() > deadline:
-            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+            raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}")
         time.sleep(0.02)
 
 
@@ -323,7 +331,7 @@ class VirtualPointer:
     def __init__(self, path):
         self.connection = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         self.connection.connect(path)
-        self.connection.settimeout(TIMEOUT)
+        self.connection.settimeout(bound())
         self.buffer = b""
         self.next_id = 2
         registry = self._new_id()
@@ -451,7 +459,7 @@ focus_on_window_activation smart
 
     def _swaymsg(self, *args):
         ran = subprocess.run(["swaymsg", "--raw", *args], env=self.client_env, capture_output=True, text=True,
-                             timeout=TIMEOUT)
+                             timeout=bound())
         return ran.returncode == 0 and json.loads(ran.stdout)
 
     def _command(self, window, command):
@@ -516,7 +524,7 @@ focus_on_window_activation smart
             args += [arg for modifier in modifiers for arg in ("-M", modifier)]
             args += ["-k", name, "-s", "20"]
             args += [arg for modifier in reversed(modifiers) for arg in ("-m", modifier)]
-        subprocess.run(["wtype", *args], env=self.client_env, check=True, timeout=TIMEOUT)
+        subprocess.run(["wtype", *args], env=self.client_env, check=True, timeout=bound())
 
     def click(self, x, y):
         self.pointer.click(x, y, *self.SIZE)
@@ -540,7 +548,7 @@ focus_on_window_activation smart
     def screenshot(self, x, y, width, height):
         return read_ppm(subprocess.run(["grim", "-g", f"{x},{y} {width}x{height}", "-t", "ppm", "-"],
                                        env=self.client_env, check=True, capture_output=True,
-                                       timeout=TIMEOUT).stdout)
+                                       timeout=bound()).stdout)
 
     def close(self):
         if getattr(self, "pointer", None):
@@ -621,7 +629,7 @@ def reap_orphans(spare=()):
 
 def xdotool(*args):
     return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True,
-                          timeout=TIMEOUT).stdout
+                          timeout=bound()).stdout
 
 
 def key_names(text):
@@ -752,7 +760,7 @@ class ProgramRun:
 
     def wait_for_exit(self):
         try:
-            return self.process.wait(TIMEOUT)
+            return self.process.wait(bound())
         finally:
             self.close()
 
@@ -789,7 +797,11 @@ class Kvadrel(ProgramRun):
 
     def _application(self):
         import pyatspi
+        from gi.repository import Atspi
 
+        # libatspi gives up on a call after 800 ms unless told otherwise: on
+        # a busy machine the program answers later, and a case would err.
+        Atspi.set_timeout(int(bound() * 1000), int(bound(60) * 1000))
         # A GTK platform theme registers a second, empty application for the
         # same process: the program's is the one with windows.
         for app in pyatspi.Registry.getDesktop(0):

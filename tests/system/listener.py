@@ -77,7 +77,7 @@ class Orca:
     def wait_quiet(self, quiet=1.5, timeout=harness.TIMEOUT):
         """Waits until Orca has said nothing new for `quiet` seconds: what a
         key makes it say has all been said by then."""
-        deadline = time.monotonic() + timeout
+        deadline = time.monotonic() + harness.bound(timeout)
         last, since = self.said(), time.monotonic()
         while time.monotonic() - since < quiet:
             if time.monotonic() > deadline:

@@ -603,7 +603,7 @@ class NoDisplay(unittest.TestCase):
 
     def run_kvadrel(self, arguments, workdir, **env):
         return subprocess.run([os.path.abspath(harness.KVADREL), *arguments], env={**self.env, **env},
-                              cwd=workdir, capture_output=True, text=True, timeout=harness.TIMEOUT)
+                              cwd=workdir, capture_output=True, text=True, timeout=harness.bound())
 
     def test_options_areAnsweredWithoutADisplay(self):
         for language, texts in TEXTS.items():
@@ -622,7 +622,7 @@ class NoDisplay(unittest.TestCase):
             with self.subTest(arguments=arguments), tempfile.TemporaryDirectory() as workdir, \
                     open("/dev/full", "w") as full:
                 ran = subprocess.run([os.path.abspath(harness.KVADREL), *arguments], env=self.env, cwd=workdir,
-                                     stdout=full, stderr=subprocess.PIPE, text=True, timeout=harness.TIMEOUT)
+                                     stdout=full, stderr=subprocess.PIPE, text=True, timeout=harness.bound())
                 self.assertEqual(ran.returncode, 1, ran.stderr)
                 self.assertRegex(ran.stderr, WRITE_ERROR)
 

@@ -90,7 +90,7 @@ class Kvadrel(harness.ProgramRun):
         for key, name, kind, value in settings:  # under the program's LANG, as every Wine process of a run
             subprocess.run([LOADER, "reg", "add", key, "/v", name, "/t", kind, "/d", str(value), "/f"], env=env,
                            cwd=self.home, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True,
-                           timeout=harness.TIMEOUT * 3)
+                           timeout=harness.bound(3 * harness.TIMEOUT))
         self.stderr = open(os.path.join(self.home, "stderr"), "w+")
         self.process = start([LOADER, os.path.abspath(EXE)], env=env, cwd=self.home,
                              stdout=subprocess.DEVNULL, stderr=self.stderr)
@@ -121,19 +121,20 @@ class Kvadrel(harness.ProgramRun):
         # slow to answer (on a busy machine) is asked again until the
         # harness's bound, and past it counts as hung.
         failures = 0
-        deadline = time.monotonic() + harness.TIMEOUT
+        patience = harness.bound()
+        deadline = time.monotonic() + patience
         while True:
             with open(os.path.join(self.home, "peek.json"), "w+") as output, \
                     open(os.path.join(self.home, "peek.err"), "w+") as errors:
                 ran = subprocess.run([LOADER, os.path.abspath(PEEK), *classes], env=self.env, cwd=self.home,
-                                     stdout=output, stderr=errors, timeout=harness.TIMEOUT)
+                                     stdout=output, stderr=errors, timeout=patience)
                 output.seek(0)
                 errors.seek(0)
                 if ran.returncode == 0:
                     return json.load(output)
                 if ran.returncode == PEEK_UNANSWERED:
                     if time.monotonic() > deadline:
-                        raise AssertionError(f"kvadrel.exe has answered no message for {harness.TIMEOUT} s")
+                        raise AssertionError(f"kvadrel.exe has answered no message for {patience:.0f} s")
                     continue
                 failure = f"peek.exe ended with status {ran.returncode}: {errors.read()[-1000:]}"
                 print(failure, file=sys.stderr)
