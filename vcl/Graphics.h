@@ -20,4 +20,11 @@ inline constexpr TColor clPurple = 0x800080;
 inline constexpr TColor clNavy = 0x800000;
 inline constexpr TColor clRed = 0x0000FF;
 
+// The contrast of two colours as WCAG 2.x counts it, from 1 to 21: text wants
+// at least 4.5, large type 3.
+double Contrast(TColor a, TColor b);
+
+// Whether a scheme is dark: its background darker than its text.
+bool IsDark(TColor background, TColor text);
+
 } // namespace vcl

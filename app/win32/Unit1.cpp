@@ -125,20 +125,10 @@ bool highContrastOn()
         && (highContrast.dwFlags & HCF_HIGHCONTRASTON);
 }
 
-// Relative luminance as WCAG counts it (sRGB channels made linear).
-double luminance(COLORREF color)
-{
-    const auto linear = [](BYTE channel) {
-        const double value = channel / 255.0;
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(GetRValue(color)) + 0.7152 * linear(GetGValue(color)) + 0.0722 * linear(GetBValue(color));
-}
-
 // A dark scheme: the lists' background darker than their text.
 bool darkScheme()
 {
-    return luminance(GetSysColor(COLOR_WINDOW)) < luminance(GetSysColor(COLOR_WINDOWTEXT));
+    return vcl::IsDark(GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "SysUtils.h"
+#include "Graphics.h"
 
 #include <gtest/gtest.h>
 
@@ -194,4 +195,21 @@ TEST(CurrentException, showsTheProgramsOwnAndCallsTheRestUnknown)
     EXPECT_EQ(shown(EConvertError("'x' není platné celé číslo")), "'x' není platné celé číslo");
     EXPECT_EQ(shown(std::runtime_error("boom")), "Neznámá chyba (boom)");
     EXPECT_EQ(shown(42), "Neznámá chyba");
+}
+
+// Contrast ratios as WCAG 2.x and its checkers give them, either way round;
+// the grey pair lies either side of text's 4.5.
+TEST(Contrast, isWcagsRatio)
+{
+    const struct {
+        TColor a, b;
+        double ratio;
+    } cases[] = { { 0x000000, 0xFFFFFF, 21.0 }, { 0xFFFFFF, 0xFFFFFF, 1.0 }, { 0x767676, 0xFFFFFF, 4.54 },
+        { 0x777777, 0xFFFFFF, 4.48 }, { clNavy, 0xFFFFFF, 16.0 }, { clGreen, 0xFFFFFF, 5.14 } };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(Contrast(c.a, c.b), c.ratio, 0.01) << std::hex << c.a << " on " << c.b;
+        EXPECT_DOUBLE_EQ(Contrast(c.a, c.b), Contrast(c.b, c.a));
+    }
+    EXPECT_TRUE(IsDark(0x202020, 0xFFFFFF));
+    EXPECT_FALSE(IsDark(0xFFFFFF, 0x000000));
 }

@@ -21,7 +21,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -39,29 +38,14 @@ void SetFontColor(QWidget* widget, TColor color)
     widget->setPalette(palette);
 }
 
-namespace {
-
-    // Relative luminance: the sRGB channels made linear, weighted by the eye.
-    double luminance(const QColor& color)
-    {
-        auto linear = [](double channel) {
-            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
-    }
-
-} // namespace
-
 double Contrast(const QColor& a, const QColor& b)
 {
-    const double first = luminance(a);
-    const double second = luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+    return Contrast(ToTColor(a), ToTColor(b));
 }
 
 bool IsDark(const QPalette& palette)
 {
-    return luminance(palette.color(QPalette::Base)) < luminance(palette.color(QPalette::Text));
+    return IsDark(ToTColor(palette.color(QPalette::Base)), ToTColor(palette.color(QPalette::Text)));
 }
 
 namespace {

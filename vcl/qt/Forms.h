@@ -29,11 +29,16 @@ constexpr QColor ToQColor(TColor color)
         static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF), static_cast<int>((color >> 16) & 0xFF));
 }
 
+inline TColor ToTColor(const QColor& color)
+{
+    return static_cast<TColor>(color.red()) | static_cast<TColor>(color.green()) << 8
+        | static_cast<TColor>(color.blue()) << 16;
+}
+
 // Sets the colour a widget draws its text in (a label's or a memo's).
 void SetFontColor(QWidget* widget, TColor color);
 
-// The contrast of two colours as WCAG 2.x counts it, from 1 to 21: text wants
-// at least 4.5.
+// Graphics.h's Contrast and IsDark for Qt's colours.
 double Contrast(const QColor& a, const QColor& b);
 
 // Whether a palette is dark: its list background darker than its text.
