@@ -35,12 +35,15 @@ FAKE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "system", 
 
 def skip_unless_wine_runs():
     """Ends the test program with status 77 (CTest: skipped), saying why,
-    when this machine cannot run Windows programs of this architecture."""
-    check = subprocess.run([WINE_RUN, ARCH, TEMPLATE, "--check"], capture_output=True, text=True)
+    when this machine cannot run Windows programs of this architecture;
+    else takes the variables the loader needs here (under an emulator) into
+    the environment every Wine process of the test inherits."""
+    check = subprocess.run([WINE_RUN, ARCH, TEMPLATE, "--environment"], capture_output=True, text=True)
     if check.returncode == 77:
         print(check.stdout.strip())
         sys.exit(77)
     check.check_returncode()
+    os.environ.update(line.split("=", 1) for line in check.stdout.splitlines())
 
 
 class Desktop:

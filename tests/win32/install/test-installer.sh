@@ -39,11 +39,16 @@ for arch in "${arches[@]}"; do
             "(Debian package wine$bits$([ "$bits" = 32 ] && echo ':i386'))"
         exit 77
     fi
-    if "${loader[$arch]}" --version >/dev/null 2>&1; [ $? -eq 126 ]; then
-        echo "SKIPPED: this kernel cannot execute ${loader[$arch]} ($bits-bit Linux binaries)"
-        exit 77
-    fi
 done
+# The 32-bit loader is a 32-bit Linux program: wine-run finds out whether it
+# runs here (registering the emulator where the kernel runs none) and what it
+# needs under the emulator.
+if [ -n "${build[win32]:-}" ]; then
+    status=0
+    environment=$("$(dirname "$0")/../wine-run" x86 "${build[win32]}/wine-template" --environment) || status=$?
+    [ "$status" -eq 0 ] || { echo "$environment"; exit "$status"; }
+    [ -z "$environment" ] || export "${environment?}"
+fi
 
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
