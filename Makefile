@@ -7,7 +7,8 @@
 #            tests: clang-format, clang-tidy, shellcheck, pyflakes (scripts/lint)
 # make test  installs what is missing, builds and runs every test: Linux,
 #            sanitizer, the fuzz targets for 30 s each, then the Windows
-#            builds under Wine (32-bit: skipped where no 32-bit Wine runs)
+#            builds under Wine (32-bit: under qemu-user where the kernel
+#            runs no 32-bit program)
 # make fuzz  runs each fuzz target (tests/fuzz/) for FUZZ_SECONDS (600
 #            unless given), keeping the inputs it finds in build-fuzz/corpus/
 # make package       builds the release and the Debian package kvadrel_VERSION_ARCH.deb
