@@ -82,8 +82,8 @@ int sigaction(int signal, const struct sigaction* action, struct sigaction* old)
         real = dlsym(RTLD_NEXT, "sigaction");
     struct sigaction mine;
     handler_t* before = signal > 0 && signal < 32 ? wrapped[signal] : 0;
-    if (action && (action->flags & SA_SIGINFO) && (signal == SIGILL || signal == SIGTRAP || signal == SIGBUS
-                                                      || signal == SIGFPE || signal == SIGSEGV)) {
+    if (action && (action->flags & SA_SIGINFO)
+        && (signal == SIGILL || signal == SIGTRAP || signal == SIGBUS || signal == SIGFPE || signal == SIGSEGV)) {
         mine = *action;
         mine.handler = mend;
         wrapped[signal] = action->handler;
