@@ -7,8 +7,9 @@
 #            tests: clang-format, clang-tidy, shellcheck, pyflakes (scripts/lint)
 # make test  installs what is missing, builds and runs every test: Linux,
 #            sanitizer, the fuzz targets for 30 s each, then the Windows
-#            builds under Wine, then the page in three browsers; the tests
-#            of each run side by side, and each stage says its minutes
+#            builds under Wine (32-bit: under qemu-user where the kernel
+#            runs no 32-bit program), then the page in three browsers; the
+#            tests of each run side by side, and each stage says its minutes
 # make check the inner loop, in a few minutes: the quick checks, the unit
 #            and window tests and one quick run of each front-end
 # make fuzz  runs each fuzz target (tests/fuzz/) for FUZZ_SECONDS (600

@@ -28,6 +28,13 @@ ARCH = os.environ.get("KVADREL_WINE_ARCH", "x64")
 TEMPLATE = os.environ.get("KVADREL_WINE_TEMPLATE", "build-windows-x64/wine-template")
 WEB_ADDRESS = os.environ.get("KVADREL_WEB_ADDRESS", "https://kvadrel.cz/")
 LOADER = {"x64": "/usr/lib/wine/wine64", "x86": "/usr/lib/wine/wine"}[ARCH]
+# The 32-bit program read by the 64-bit build's reader where that is built
+# (as a 64-bit screen reader reads it on 64-bit Windows): a 32-bit one starts
+# for every reading, which under an emulator takes seconds.
+if ARCH == "x86" and os.path.isfile(os.environ.get("KVADREL_PEEK64", "")):
+    PEEK, PEEK_LOADER = os.environ["KVADREL_PEEK64"], "/usr/lib/wine/wine64"
+else:
+    PEEK_LOADER = LOADER
 SERVER = "/usr/lib/wine/wineserver"
 PEEK_UNANSWERED = 75  # peek.exe's status when the program let a message wait 2 s
 FAKE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "system", "fake")
@@ -35,12 +42,15 @@ FAKE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "system", 
 
 def skip_unless_wine_runs():
     """Ends the test program with status 77 (CTest: skipped), saying why,
-    when this machine cannot run Windows programs of this architecture."""
-    check = subprocess.run([WINE_RUN, ARCH, TEMPLATE, "--check"], capture_output=True, text=True)
+    when this machine cannot run Windows programs of this architecture;
+    else takes the variables the loader needs here (under an emulator) into
+    the environment every Wine process of the test inherits."""
+    check = subprocess.run([WINE_RUN, ARCH, TEMPLATE, "--environment"], capture_output=True, text=True)
     if check.returncode == 77:
         print(check.stdout.strip())
         sys.exit(77)
     check.check_returncode()
+    os.environ.update(line.split("=", 1) for line in check.stdout.splitlines())
 
 
 class Desktop:
@@ -126,7 +136,7 @@ class Kvadrel(harness.ProgramRun):
         while True:
             with open(os.path.join(self.home, "peek.json"), "w+") as output, \
                     open(os.path.join(self.home, "peek.err"), "w+") as errors:
-                ran = subprocess.run([LOADER, os.path.abspath(PEEK), *classes], env=self.env, cwd=self.home,
+                ran = subprocess.run([PEEK_LOADER, os.path.abspath(PEEK), *classes], env=self.env, cwd=self.home,
                                      stdout=output, stderr=errors, timeout=patience)
                 output.seek(0)
                 errors.seek(0)

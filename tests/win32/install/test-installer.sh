@@ -39,11 +39,16 @@ for arch in "${arches[@]}"; do
             "(Debian package wine$bits$([ "$bits" = 32 ] && echo ':i386'))"
         exit 77
     fi
-    if "${loader[$arch]}" --version >/dev/null 2>&1; [ $? -eq 126 ]; then
-        echo "SKIPPED: this kernel cannot execute ${loader[$arch]} ($bits-bit Linux binaries)"
-        exit 77
-    fi
 done
+# The 32-bit loader is a 32-bit Linux program: wine-run finds out whether it
+# runs here (registering the emulator where the kernel runs none) and what it
+# needs under the emulator.
+if [ -n "${build[win32]:-}" ]; then
+    status=0
+    environment=$("$(dirname "$0")/../wine-run" x86 "${build[win32]}/wine-template" --environment) || status=$?
+    [ "$status" -eq 0 ] || { echo "$environment"; exit "$status"; }
+    [ -z "$environment" ] || export "${environment?}"
+fi
 
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
@@ -64,11 +69,14 @@ absent() { [ ! -e "$1" ]; }
 # wineserver; -w waits until every process of the prefix has ended and the
 # registry is written.
 wine() { "${loader[$arch]}" "$@"; /usr/lib/wine/wineserver -w; }
+# The registry's view of this kind of Kvadrel, read and written by Wine's
+# native reg.exe (an emulated 32-bit one takes seconds to start).
+reg() { /usr/lib/wine/wine64 reg "$@" /reg:"${view[$arch]}"; }
 uninstall_key() { echo "$1\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${name[$arch]}"; }
 registry() { # registry ROOT: the entry's values, one a line
-    "${loader[$arch]}" reg query "$(uninstall_key "$1")" /reg:"${view[$arch]}" 2>/dev/null | tr -d '\r'
+    reg query "$(uninstall_key "$1")" 2>/dev/null | tr -d '\r'
 }
-has_key() { "${loader[$arch]}" reg query "$(uninstall_key "$1")" /reg:"${view[$arch]}" >/dev/null 2>&1; }
+has_key() { reg query "$(uninstall_key "$1")" >/dev/null 2>&1; }
 lacks_key() { ! has_key "$1"; }
 has_value() { registry HKLM | grep -qxF "    $1    REG_SZ    $2"; }
 # The entry's size in KiB: at least each file's whole KiB, at most the total
@@ -171,8 +179,8 @@ wine "${setup[$arch]}" /S "/D=C:\\Per user\\${name[$arch]}"
 user_menu=$(find "$drive/users" -path '*/AppData/Roaming/Microsoft/Windows/Start Menu/Programs' -print -quit)
 settings="Software\\Kvadrel team\\${name[$arch]}"
 for key in "$(uninstall_key HKLM)" "HKLM\\$settings"; do
-    "${loader[$arch]}" reg copy "$key" "HKCU${key#HKLM}" /s /f /reg:"${view[$arch]}" >/dev/null
-    "${loader[$arch]}" reg delete "$key" /f /reg:"${view[$arch]}" >/dev/null
+    reg copy "$key" "HKCU${key#HKLM}" /s /f >/dev/null
+    reg delete "$key" /f >/dev/null
 done
 mv "$menus/${name[$arch]}" "$user_menu/"
 /usr/lib/wine/wineserver -w
