@@ -15,11 +15,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# Doubles in SSE2 registers, rounded to a double at every step as in the
-# 64-bit build, not in the x87's 80-bit ones, whose excess precision makes
-# equal computations compare unequal. SSE2 needs a Pentium 4, Athlon 64 or
-# later processor, as Windows 8 and later and Windows 7's updates since 2018
-# do. (long double stays the x87's 80 bits, in both builds.)
-set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
-set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
