@@ -233,9 +233,16 @@ class Form:
                 rule += " overflow: hidden;"
             rules.append("#%s { %s }" % (self.id(w.get("name")), rule))
             if w.get("class") == "QComboBox":
-                # the drop button inside the box's right edge, the list below it
-                rules.append("#%s-open { left: %dpx; top: %dpx; width: 16px; height: %dpx; }" % (
-                    self.id(w.get("name")), x + cw - 18, y + 2, ch - 4))
+                # the drop button drawn inside the box's right edge, its hit box
+                # 24 px square around it (the least target WCAG 2.2 allows),
+                # its transparent border the difference; the list below the box
+                dx, dy, dw, dh = x + cw - 18, y + 2, 16, ch - 4
+                side = max(24, dw, dh)
+                left, top = (side - dw) // 2, (side - dh) // 2
+                rules.append("#%s-open { left: %dpx; top: %dpx; width: %dpx; height: %dpx; "
+                             "border-width: %dpx %dpx %dpx %dpx; }" % (
+                                 self.id(w.get("name")), dx - left, dy - top, side, side,
+                                 top, side - dw - left, side - dh - top, left))
                 rules.append("#%s-items { left: %dpx; top: %dpx; min-width: %dpx; }" % (
                     self.id(w.get("name")), x, y + ch, cw))
         return "\n".join(rules)

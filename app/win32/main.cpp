@@ -10,7 +10,24 @@
 #include "Unit2.h"
 #include "Unit3.h"
 
+#include <ntsecapi.h>
+
 using vcl::Application;
+
+// The stack protector's guard value (libssp's), made random before libssp's
+// own constructor would: that one asks the CryptoAPI, which loads a
+// cryptographic provider (rsaenh, and under Wine bcrypt with GnuTLS) at every
+// start. RtlGenRandom asks the system's generator alone. Should it fail, the
+// guard stays zero and libssp makes its own. Not itself protected: the
+// guard changes while it runs.
+extern "C" void* __stack_chk_guard; // NOLINT(bugprone-reserved-identifier): libssp's name
+
+__attribute__((constructor(101), no_stack_protector)) static void randomStackGuard()
+{
+    void* guard = nullptr;
+    if (RtlGenRandom(&guard, sizeof guard))
+        __stack_chk_guard = guard;
+}
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {

@@ -198,8 +198,13 @@ function decodePng(png) {
 async function axe(page, state) {
     const source = fs.readFileSync(path.join(here, '..', '..', 'node_modules', 'axe-core', 'axe.min.js'), 'utf8');
     await page.evaluate(source);
-    const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
-    const found = result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+    // axe's own rule set and WCAG 2.2's AA rules (target-size), which it
+    // leaves off unless asked. It leaves a small target out of the tab order
+    // undecided (a pointer uses the colour box's drop button all the same):
+    // undecided is too small.
+    const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations', 'incomplete'],
+        rules: Object.fromEntries(window.axe.getRules(['wcag22aa']).map((r) => [r.ruleId, { enabled: true }])) }));
+    const found = [...result.violations, ...result.incomplete.filter((v) => v.id === 'target-size')].map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
     assert.deepEqual(found, [], 'axe-core with ' + state);
 }
 
