@@ -959,7 +959,15 @@ async function update(browser) {
                 const page = await browser.newPage();
                 await page.setViewport({ width: 640, height: 420 });
                 await page.goto(address);
-                await page.waitForSelector('html[data-running]', { timeout: bound(15000) });
+                try {
+                    await page.waitForSelector('html[data-running]', { timeout: bound(15000) });
+                } catch (e) {
+                    // what the page shows instead: a notice, another document
+                    console.log('not started:', JSON.stringify(await page.evaluate(() => ({
+                        url: location.href, ready: document.readyState, notice: document.querySelector('#notice')?.textContent,
+                        controlled: !!navigator.serviceWorker?.controller, text: document.body?.innerText.slice(0, 200) }))));
+                    throw e;
+                }
                 return page;
             };
             const what = `(${options.join(' ') || 'no Cache-Control'})`;
