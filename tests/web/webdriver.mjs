@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// WebKitGTK for the page tests: Debian's WebKitWebDriver drives MiniBrowser
-// on an Xvfb display of its own, and this gives the tests the few calls of
+// WebKitGTK for the page tests: Debian's WebKitWebDriver drives a small
+// WebKitGTK browser (webkit-browser.py, a profile on disk) on an Xvfb display
+// of its own, and this gives the tests the few calls of
 // puppeteer's Browser and Page they use, over plain W3C WebDriver (HTTP and
 // JSON), so the same cases run in all three engines. The language is the
 // process's: WebKitGTK takes it from LANG.
@@ -15,7 +16,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { bound } from './bound.mjs';
 
-const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+const BROWSER = path.join(path.dirname(new URL(import.meta.url).pathname), 'webkit-browser.py');
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // WebDriver's codes for the named keys puppeteer knows.
@@ -378,8 +379,7 @@ export async function launchWebKit(profile, env) {
     const answer = await (await fetch(base + '/session', {
         method: 'POST', headers: { 'Content-Type': 'application/json' },
         body: JSON.stringify({ capabilities: { alwaysMatch: {
-            browserName: 'MiniBrowser',
-            'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
+            'webkitgtk:browserOptions': { binary: BROWSER, args: [] },
             // every other host through a proxy that is not there
             proxy: { proxyType: 'manual', httpProxy: '127.0.0.1:9', sslProxy: '127.0.0.1:9', noProxy: ['127.0.0.1'] },
         } } }),
