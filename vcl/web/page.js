@@ -55,16 +55,17 @@ Module.onAbort = function () {
 function kvadrelWatchUpdates() {
     if (!('serviceWorker' in navigator) || location.protocol === 'file:')
         return;
-    let asked = false;
-    navigator.serviceWorker.addEventListener('controllerchange', () => {
-        if (asked)
-            location.reload();
-    });
     const offer = (registration) => {
         if (registration.waiting && navigator.serviceWorker.controller) {
             kvadrelNotice('update-text', () => {
-                asked = true;
-                registration.waiting.postMessage('activate');
+                const worker = registration.waiting;
+                if (!worker) // it took over meanwhile
+                    return location.reload();
+                worker.addEventListener('statechange', () => {
+                    if (worker.state === 'activated')
+                        location.reload();
+                });
+                worker.postMessage('activate');
             });
         }
     };
