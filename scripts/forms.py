@@ -19,11 +19,12 @@ import xml.etree.ElementTree as ET
 TRANSLATED = ("windowTitle", "text", "title", "toolTip", "accessibleName", "plainText")
 
 # A shortcut's key as Qt writes it: its Win32 virtual-key code and its name
-# in the browser (KeyboardEvent.key, as aria-keyshortcuts writes it).
+# in the page's aria-keyshortcuts (KeyboardEvent.key's, Space for " "),
+# which the page's script matches the keys against.
 # Letters, digits and F1 to F24 stand for themselves in Qt and the browser.
 KEYS = {"Ins": ("VK_INSERT", "Insert"), "Del": ("VK_DELETE", "Delete"), "Home": ("VK_HOME", "Home"),
         "End": ("VK_END", "End"), "PgUp": ("VK_PRIOR", "PageUp"), "PgDown": ("VK_NEXT", "PageDown"),
-        "Esc": ("VK_ESCAPE", "Escape"), "Return": ("VK_RETURN", "Enter"), "Space": ("VK_SPACE", " "),
+        "Esc": ("VK_ESCAPE", "Escape"), "Return": ("VK_RETURN", "Enter"), "Space": ("VK_SPACE", "Space"),
         "Tab": ("VK_TAB", "Tab"), "Backspace": ("VK_BACK", "Backspace")}
 MODIFIERS = {"Ctrl": ("FCONTROL", "Control"), "Shift": ("FSHIFT", "Shift"), "Alt": ("FALT", "Alt")}
 
