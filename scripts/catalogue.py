@@ -12,8 +12,9 @@
                                                  the Windows installer's texts)
 
 Every text a person sees is written in Czech, the source language: in the
-.ui files and, in the code, as the second argument of Translate("Context",
-"...") (vcl/Translate.h) or translate("Context", "...") (Qt). The template
+.ui files (read through forms.py), in the code as the second argument of
+Translate("Context", "...") (vcl/Translate.h) or translate("Context", "...")
+(Qt), and in the page's templates as {{...}} (context "Page"). The template
 kvadrel.pot lists them, each with its context: the window's class for a .ui
 text, as uic passes it to Qt's translator. A language is po/LANG.po and a
 line in po/LINGUAS. The readers here serve the generators (po2table.py, ui2web.py) and
