@@ -4,7 +4,8 @@
 
 # make run   installs what is missing, builds and starts Kvadrel
 # make lint  installs what is missing and runs the quick checks before the
-#            tests: clang-format, clang-tidy, shellcheck, pyflakes (scripts/lint)
+#            tests: clang-format, clang-tidy, shellcheck, pyflakes, eslint,
+#            stylelint (scripts/lint)
 # make test  installs what is missing, builds and runs every test: Linux,
 #            sanitizer, the fuzz targets for 30 s each, then the Windows
 #            builds under Wine (32-bit: under qemu-user where the kernel

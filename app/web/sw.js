@@ -13,7 +13,7 @@
 'use strict';
 
 const VERSION = '@VERSION@';
-const FILES = {@FILES@};
+const FILES = {/*@FILES@*/};
 const CACHE = 'kvadrel-' + VERSION;
 
 function hex(buffer) {
