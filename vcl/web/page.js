@@ -15,10 +15,31 @@ const kvadrelWaiting = [];
 
 // The program starts in a task of its own after the module's instantiation:
 // compiling, instantiating and main are each a shorter task, and the page
-// answers input between them.
+// answers input between them. The first use of Intl in a tab sets up the
+// browser's locale data, tens of milliseconds that would fall in main's task
+// (the clock's first text): it is done in a task of its own, once the first
+// frame is out and while the module loads, or at the latest just before main.
+const kvadrelWarmIntl = (function () {
+    let warm = false;
+    const run = () => {
+        if (warm)
+            return;
+        warm = true;
+        try {
+            new Intl.DateTimeFormat(navigator.language, { timeStyle: 'medium' }).format(0);
+        } catch (error) {
+            // a language Intl refuses: the program takes Intl's default then
+        }
+    };
+    requestAnimationFrame(() => setTimeout(run));
+    return run;
+})();
 Module.preRun = [function () {
     addRunDependency('start');
-    setTimeout(() => removeRunDependency('start'));
+    setTimeout(() => {
+        kvadrelWarmIntl();
+        setTimeout(() => removeRunDependency('start'));
+    });
 }];
 Module.onRuntimeInitialized = function () {
     document.documentElement.dataset.ready = '';
