@@ -17,29 +17,36 @@ const kvadrelWaiting = [];
 // compiling, instantiating and main are each a shorter task, and the page
 // answers input between them. The first use of Intl in a tab sets up the
 // browser's locale data, tens of milliseconds that would fall in main's task
-// (the clock's first text): it is done in a task of its own, once the first
-// frame is out and while the module loads, or at the latest just before main.
+// (the clock's first text): it is done beforehand, in steps of a task each,
+// from the first frame on while the module loads, the steps left at the
+// latest just before main.
 const kvadrelWarmIntl = (function () {
-    let warm = false;
-    const run = () => {
-        if (warm)
+    const language = navigator.language;
+    const steps = [
+        () => new Intl.Locale(language).maximize(),
+        () => Intl.Collator.supportedLocalesOf(language),
+        () => Intl.DateTimeFormat.supportedLocalesOf(language),
+        () => new Intl.DateTimeFormat(language, { timeStyle: 'medium' }).format(0),
+    ];
+    return function warm(done) {
+        const step = steps.shift();
+        if (!step) {
+            if (done)
+                done();
             return;
-        warm = true;
+        }
         try {
-            new Intl.DateTimeFormat(navigator.language, { timeStyle: 'medium' }).format(0);
+            step();
         } catch (error) {
             // a language Intl refuses: the program takes Intl's default then
         }
+        setTimeout(() => warm(done));
     };
-    requestAnimationFrame(() => setTimeout(run));
-    return run;
 })();
+requestAnimationFrame(() => setTimeout(() => kvadrelWarmIntl()));
 Module.preRun = [function () {
     addRunDependency('start');
-    setTimeout(() => {
-        kvadrelWarmIntl();
-        setTimeout(() => removeRunDependency('start'));
-    });
+    setTimeout(() => kvadrelWarmIntl(() => removeRunDependency('start')));
 }];
 Module.onRuntimeInitialized = function () {
     document.documentElement.dataset.ready = '';
