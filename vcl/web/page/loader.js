@@ -19,10 +19,38 @@ const kvadrelWaiting = [];
 
 // The program starts in a task of its own after the module's instantiation:
 // compiling, instantiating and main are each a shorter task, and the page
-// answers input between them.
+// answers input between them. The first use of Intl in a tab sets up the
+// browser's locale data, tens of milliseconds that would fall in main's task
+// (the clock's first text): it is done beforehand, in steps of a task each,
+// from the first frame on while the module loads, the steps left at the
+// latest just before main.
+const kvadrelWarmIntl = (function () {
+    const language = navigator.language;
+    const steps = [
+        () => new Intl.Locale(language).maximize(),
+        () => Intl.Collator.supportedLocalesOf(language),
+        () => Intl.DateTimeFormat.supportedLocalesOf(language),
+        () => new Intl.DateTimeFormat(language, { timeStyle: 'medium' }).format(0),
+    ];
+    return function warm(done) {
+        const step = steps.shift();
+        if (!step) {
+            if (done)
+                done();
+            return;
+        }
+        try {
+            step();
+        } catch {
+            // a language Intl refuses: the program takes Intl's default then
+        }
+        setTimeout(() => warm(done));
+    };
+})();
+requestAnimationFrame(() => setTimeout(() => kvadrelWarmIntl()));
 Module.preRun = [function () {
     addRunDependency('start');
-    setTimeout(() => removeRunDependency('start'));
+    setTimeout(() => kvadrelWarmIntl(() => removeRunDependency('start')));
 }];
 Module.onRuntimeInitialized = function () {
     document.documentElement.dataset.ready = '';
