@@ -135,7 +135,7 @@ class Page:
             markup, letter = caption(self.tr(w.text("text")))
             default = ' data-default=""' if w.flag["default"] else ""
             if self.form.main and w is self.form.tab_stops[0]:
-                default += " data-start-focus"  # the first tab stop has the focus at start (page.js)
+                default += " data-start-focus"  # the first tab stop has the focus at start (page/start.js)
             return '<button type="button" %s data-mnemonic="%s"%s>%s</button>' % (common, escape(letter), default, markup)
         if w.cls == "QComboBox":
             # An editable combo box (the WAI-ARIA combobox pattern): its
@@ -232,7 +232,7 @@ class Page:
         name, title = escape(self.name), escape(self.title)
         if self.form.main:
             # The main window is the page's main landmark, its title the heading.
-            # Busy until the program runs (page.js clears it).
+            # Busy until the program runs (page/loader.js clears it).
             return ('<main id="%s" class="window main" aria-labelledby="%s-title" aria-busy="true">\n'
                     '<h1 id="%s-title" class="title">%s</h1>\n%s\n%s\n</main>') % (
                 name, name, name, title, self.menubar(), client)
