@@ -25,13 +25,26 @@ context = WebKit2.WebContext(website_data_manager=manager)
 context.set_automation_allowed(True)
 
 
-def create_web_view(session):
-    view = WebKit2.WebView(web_context=context, is_controlled_by_automation=True)
+def show(view):
     window = Gtk.Window()
     window.set_default_size(1024, 768)
     window.add(view)
     view.connect("close", lambda _: window.destroy())
+    view.connect("create", opened)
     window.show_all()
+
+
+# A window the page opens (window.open, a link to a new window): a view of
+# the same process group, shown once WebKit says it is ready.
+def opened(opener, _action):
+    view = WebKit2.WebView(related_view=opener, is_controlled_by_automation=True)
+    view.connect("ready-to-show", show)
+    return view
+
+
+def create_web_view(session):
+    view = WebKit2.WebView(web_context=context, is_controlled_by_automation=True)
+    show(view)
     return view
 
 
