@@ -13,6 +13,7 @@
 // request.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
+import net from 'node:net';
 import path from 'node:path';
 import { bound } from './bound.mjs';
 
@@ -359,6 +360,19 @@ class Browser {
     }
 }
 
+// A port no one listens on now, from the system: WebKitWebDriver takes it a
+// moment later (a port picked at random could be another run's driver's).
+function freePort() {
+    return new Promise((resolve, reject) => {
+        const server = net.createServer();
+        server.on('error', reject);
+        server.listen(0, '127.0.0.1', () => {
+            const { port } = server.address();
+            server.close(() => resolve(port));
+        });
+    });
+}
+
 // Xvfb on a free display, WebKitWebDriver on a free port, one session.
 export async function launchWebKit(profile, env) {
     const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
@@ -367,37 +381,46 @@ export async function launchWebKit(profile, env) {
         xvfb.stdio[3].on('data', (d) => resolve(d.toString().trim()));
         xvfb.on('exit', () => reject(new Error('Xvfb ended')));
     });
-    const port = 20000 + Math.floor(Math.random() * 20000);
+    const port = await freePort();
     const home = path.join(profile, 'home');
     fs.mkdirSync(home, { recursive: true, mode: 0o700 });
     const environment = { ...process.env, ...env, DISPLAY: ':' + display, HOME: home, XDG_RUNTIME_DIR: home,
         XDG_CACHE_HOME: path.join(home, 'cache'), XDG_DATA_HOME: path.join(home, 'data') };
     delete environment.LC_ALL; // LANG alone says the language
     delete environment.LANGUAGE;
-    // a process group of its own: the browser and WebKit's processes with it
+    // a process group of its own: the browser and WebKit's processes with
+    // it; what they say on stderr goes to the profile, shown if no session
+    // starts
+    const log = path.join(profile, 'webdriver.log');
     const driver = spawn('/usr/bin/WebKitWebDriver', ['--port=' + port, '--host=127.0.0.1'],
-        { stdio: 'ignore', env: environment, detached: true });
+        { stdio: ['ignore', 'ignore', fs.openSync(log, 'a')], env: environment, detached: true });
+    const failed = (what) => new Error(`${what} (WebKitWebDriver ${driver.exitCode === null ? 'running' : 'ended'}; `
+        + `its log: ${fs.readFileSync(log, 'utf8').slice(-2000)})`);
     const base = `http://127.0.0.1:${port}`;
-    for (let tries = 0; ; ++tries) {
+    const end = Date.now() + bound(10000);
+    for (;;) {
         try {
             if ((await (await fetch(base + '/status')).json()).value.ready)
                 break;
-        } catch (error) {
-            if (tries > 200)
-                throw error;
+        } catch {
+            if (Date.now() > end || driver.exitCode !== null)
+                throw failed('WebKitWebDriver did not start');
         }
         await sleep(50);
     }
     const answer = await (await fetch(base + '/session', {
+        signal: AbortSignal.timeout(bound(60000)),
         method: 'POST', headers: { 'Content-Type': 'application/json' },
         body: JSON.stringify({ capabilities: { alwaysMatch: {
             'webkitgtk:browserOptions': { binary: BROWSER, args: [] },
             // every other host through a proxy that is not there
             proxy: { proxyType: 'manual', httpProxy: '127.0.0.1:9', sslProxy: '127.0.0.1:9', noProxy: ['127.0.0.1'] },
         } } }),
+    }).catch((error) => {
+        throw failed('no session: ' + error.message);
     })).json();
     if (!answer.value.sessionId)
-        throw new Error('WebKitWebDriver: ' + JSON.stringify(answer.value));
+        throw failed('no session: ' + JSON.stringify(answer.value));
     const session = new Session(base, answer.value.sessionId);
     const handle = await session.send('GET', '/window');
     session.current = handle;
