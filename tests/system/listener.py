@@ -91,6 +91,12 @@ class Orca:
     def wait_for(self, words, what):
         return wait_until(lambda: words in self.said() and self.said(), f"Orca to say '{words}' ({what})")
 
+    def debug_tail(self, lines=150):
+        """The end of Orca's debug log: the events it had seen and what it
+        made of them, for a step where it did not say what it should."""
+        with open(self.debug, encoding="utf-8", errors="replace") as debug:
+            return "".join(debug.readlines()[-lines:])
+
     def close(self):
         harness.stop(self.processes)
         self.log.close()

@@ -93,6 +93,8 @@ class Heard(unittest.TestCase):
                     pass  # the assertions below say what is missing
                 said = reader.wait_quiet()  # and whatever it says after
                 print(f"{step}: {said!r}", flush=True)
+                if not all(found(words, said) for words in must):
+                    print(f"Orca's debug log, its end:\n{reader.debug_tail()}", flush=True)
                 for words in must:
                     self.assertTrue(found(words, said), f"Orca should have said {words!r} at '{step}': {said!r}")
                 for words in must_not:
