@@ -97,15 +97,33 @@ class Kvadrel(harness.ProgramRun):
                    DISPLAY=desktop.display, KVADREL_WEB_LOG=self.web_log)
         env["PATH"] = os.path.abspath(FAKE) + ":" + env["PATH"]
         self.env = env
-        for key, name, kind, value in settings:  # under the program's LANG, as every Wine process of a run
-            subprocess.run([LOADER, "reg", "add", key, "/v", name, "/t", kind, "/d", str(value), "/f"], env=env,
-                           cwd=self.home, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True,
-                           timeout=harness.bound(3 * harness.TIMEOUT))
+        if settings:
+            self._import(settings)
         self.stderr = open(os.path.join(self.home, "stderr"), "w+")
         self.process = start([LOADER, os.path.abspath(EXE)], env=env, cwd=self.home,
                              stdout=subprocess.DEVNULL, stderr=self.stderr)
         wait_until(lambda: self._alive() and self.form("TForm1")["visible"] and self.x_window("Kvadrel"),
                    "the main window", timeout=60)
+
+    def _import(self, settings):
+        """The settings in one `reg import`, under the program's LANG as every
+        Wine process of a run: one Wine process, not one for each value."""
+        lines = ["Windows Registry Editor Version 5.00", ""]
+        for key in dict.fromkeys(key for key, _, _, _ in settings):
+            lines.append("[" + key.replace("HKCU\\", "HKEY_CURRENT_USER\\", 1) + "]")
+            for _, name, kind, value in (s for s in settings if s[0] == key):
+                data = f"dword:{value:08x}" if kind == "REG_DWORD" else \
+                    '"' + str(value).replace("\\", "\\\\").replace('"', '\\"') + '"'
+                lines.append(f'"{name}"={data}')
+            lines.append("")
+        reg = os.path.join(self.home, "settings.reg")
+        with open(reg, "w", encoding="utf-16", newline="\r\n") as out:
+            out.write("\n".join(lines))
+        done = subprocess.run([LOADER, "reg", "import", os.path.basename(reg)], env=self.env, cwd=self.home,
+                              capture_output=True, text=True, errors="replace",
+                              timeout=harness.bound(3 * harness.TIMEOUT))
+        if done.returncode != 0:
+            raise AssertionError(f"reg import ended with status {done.returncode}: {done.stdout}{done.stderr}")
 
     def _alive(self):
         if self.process.poll() is not None:
