@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the main window's controls do, the same in every front-end: which
+// What the windows' controls do, the same in every front-end: which
 // command each button and menu item runs, the colours of the colour box's
 // items, and the help text with the web page's address. A front-end only
 // finds its controls by their names in the .ui files.
@@ -70,6 +70,25 @@ template <typename Form> auto handlerOf(Command command) -> decltype(&Form::Gene
         return &Form::WebShow;
     }
     return nullptr;
+}
+
+// The help window's buttons: Zpět closes it, Web runs the web command.
+enum class HelpCommand { Konec, WebShow };
+
+struct HelpBinding {
+    std::string_view control; // the button's object name
+    HelpCommand command;
+};
+
+inline constexpr HelpBinding helpCommands[] = {
+    { "Button1", HelpCommand::Konec },
+    { "Button9", HelpCommand::WebShow },
+};
+
+// The member of a front-end's help window that runs `command`.
+template <typename Form> auto handlerOf(HelpCommand command) -> decltype(&Form::Konec)
+{
+    return command == HelpCommand::Konec ? &Form::Konec : &Form::WebShow;
 }
 
 // The colours of the colour box's items, in item order.

@@ -8,12 +8,9 @@
 #include "Commands.h"
 #include "Forms.h"
 #include "MemoLines.h"
-#include "Spoken.h"
-#include "SysUtils.h"
 #include "Translate.h"
 #include "Unit2.h"
 #include "Unit3.h"
-#include "Workbench.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -52,15 +49,10 @@ TForm1::TForm1(QWidget* parent)
     ui.lTime->setFont(clockFont);
     makeStatusStrip();
 
-    // Each command's result is said once it has run.
     for (const auto& [name, command] : workbench::commands) {
         QObject* control = findChild<QObject*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         const Handler handler = workbench::handlerOf<TForm1>(command);
-        const auto run = [this, control, handler, command = command] {
-            (this->*handler)(control);
-            if (const std::string result = workbench::Announcement(command); !result.empty())
-                announcer->Announce(text(result));
-        };
+        const auto run = [this, control, handler] { (this->*handler)(control); };
         if (auto* button = qobject_cast<QPushButton*>(control))
             connect(button, &QPushButton::clicked, this, vcl::Guarded(run));
         else if (auto* item = qobject_cast<QAction*>(control))
@@ -82,13 +74,14 @@ TForm1::TForm1(QWidget* parent)
     QAbstractItemView* list = ui.sColor->view();
     list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth());
     // A text typed in it that names an item becomes that item when the typing ends.
-    connect(ui.sColor->lineEdit(), &QLineEdit::editingFinished, this, vcl::Guarded([this] { selectNamedColour(); }));
+    connect(ui.sColor->lineEdit(), &QLineEdit::editingFinished, this,
+        vcl::Guarded([this] { workbench::SelectNamedColour(*this); }));
 
     // The editable colour box claims Ctrl+Ins and Shift+Ins (copy, paste)
     // before the menu sees them; the window's shortcuts come first.
     ui.sColor->installEventFilter(this);
 
-    Timer1->setInterval(100);
+    Timer1->setInterval(workbench::TClock::interval);
     connect(Timer1, &QTimer::timeout, this, vcl::Guarded([this] { delejCas(Timer1); }));
     Timer1->start();
 
@@ -128,35 +121,131 @@ void TForm1::makeStatusStrip()
 
 void TForm1::delejCas(QObject*)
 {
-    // A label is read by its text: "Čas:" and the time beside it.
-    const QString shown = text(vcl::TimeToStr(vcl::Time()));
-    if (ui.lTime->text() != shown)
-        ui.lTime->setText(shown);
+    clock.Tick(*this);
 }
 
 void TForm1::Generuj(QObject*)
 {
-    MemoLines inp(ui.mInp);
-    workbench::Generuj(inp);
+    workbench::Run(*this, workbench::Command::Generuj);
 }
 
 void TForm1::napln(QObject*)
 {
-    MemoLines inp(ui.mInp);
-    MemoLines out(ui.mOut);
-    workbench::napln(inp, out);
+    workbench::Start(*this);
 }
 
 void TForm1::new_color(QObject*)
 {
-    const int ItemIndex = selectNamedColour();
-    if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(workbench::itemColors))) {
-        announcer->Announce(text(workbench::ColourAnnouncement({})));
-        return;
-    }
-    listColor = workbench::itemColors[ItemIndex];
+    workbench::Run(*this, workbench::Command::new_color);
+}
+
+void TForm1::go_up(QObject*)
+{
+    workbench::Run(*this, workbench::Command::go_up);
+}
+
+void TForm1::go_down(QObject*)
+{
+    workbench::Run(*this, workbench::Command::go_down);
+}
+
+void TForm1::Konec(QObject*)
+{
+    workbench::Run(*this, workbench::Command::Konec);
+}
+
+void TForm1::WebShow(QObject*)
+{
+    workbench::Run(*this, workbench::Command::WebShow);
+}
+
+void TForm1::ShowHelp(QObject*)
+{
+    workbench::Run(*this, workbench::Command::ShowHelp);
+}
+
+void TForm1::Prumer(QObject*)
+{
+    workbench::Run(*this, workbench::Command::Prumer);
+}
+
+void TForm1::Max(QObject*)
+{
+    workbench::Run(*this, workbench::Command::Max);
+}
+
+std::unique_ptr<workbench::TStrings> TForm1::Lines(workbench::List list)
+{
+    return std::make_unique<MemoLines>(list == workbench::List::Inp ? ui.mInp : ui.mOut);
+}
+
+std::string TForm1::ColourText()
+{
+    return ui.sColor->currentText().toStdString();
+}
+
+std::vector<std::string> TForm1::ColourItems()
+{
+    std::vector<std::string> items;
+    items.reserve(ui.sColor->count());
+    for (int i = 0; i < ui.sColor->count(); ++i)
+        items.push_back(ui.sColor->itemText(i).toStdString());
+    return items;
+}
+
+void TForm1::ShowColourItem(int item)
+{
+    ui.sColor->setCurrentIndex(item);
+    ui.sColor->setEditText(ui.sColor->itemText(item));
+}
+
+void TForm1::PaintLists(vcl::TColor color)
+{
+    listColor = color;
     paintLists();
-    announcer->Announce(text(workbench::ColourAnnouncement(ui.sColor->itemText(ItemIndex).toStdString())));
+}
+
+void TForm1::ShowMaximum(const std::string& maximum, const std::string& description)
+{
+    Form3->ui.lMax->setText(text(maximum));
+    // Said as the window opens, as a dialog's description is.
+    Form3->setAccessibleDescription(text(description));
+    Form3->exec();
+}
+
+void TForm1::OpenHelp()
+{
+    // show() alone does nothing for a minimised window, which is still visible.
+    Form2->setWindowState(Form2->windowState() & ~Qt::WindowMinimized);
+    Form2->show();
+    Form2->raise();
+    Form2->activateWindow();
+}
+
+void TForm1::OpenWebPage(std::string_view address)
+{
+    vcl::OpenWebPage(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())));
+}
+
+void TForm1::Quit()
+{
+    close();
+}
+
+void TForm1::Announce(const std::string& text)
+{
+    announcer->Announce(QString::fromStdString(text));
+}
+
+std::string TForm1::ShownTime()
+{
+    return ui.lTime->text().toStdString();
+}
+
+// A label is read by its text: "Čas:" and the time beside it.
+void TForm1::ShowTime(const std::string& time)
+{
+    ui.lTime->setText(text(time));
 }
 
 // The lists in the chosen colour. The colours were designed for a white list,
@@ -182,71 +271,4 @@ void TForm1::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
         paintLists();
-}
-
-// The colour box's item that its text names (workbench::NamedItem: as typing
-// z completes it, "z - zelená", or the letter alone) is selected and the box
-// shows its own text. A text that names no item selects nothing: -1.
-int TForm1::selectNamedColour()
-{
-    QComboBox* box = ui.sColor;
-    std::vector<std::string> items;
-    items.reserve(box->count());
-    for (int i = 0; i < box->count(); ++i)
-        items.push_back(box->itemText(i).toStdString());
-    const int i = workbench::NamedItem(box->currentText().toStdString(), items);
-    if (i >= 0) {
-        box->setCurrentIndex(i);
-        box->setEditText(box->itemText(i));
-    }
-    return i;
-}
-
-void TForm1::go_up(QObject*)
-{
-    MemoLines inp(ui.mInp);
-    MemoLines out(ui.mOut);
-    workbench::go_up(inp, out);
-}
-
-void TForm1::go_down(QObject*)
-{
-    MemoLines inp(ui.mInp);
-    MemoLines out(ui.mOut);
-    workbench::go_down(inp, out);
-}
-
-void TForm1::Konec(QObject*)
-{
-    close();
-}
-
-void TForm1::WebShow(QObject*)
-{
-    vcl::OpenWebPage(text(std::string(workbench::webAddress)));
-}
-
-void TForm1::ShowHelp(QObject*)
-{
-    // show() alone does nothing for a minimised window, which is still visible.
-    Form2->setWindowState(Form2->windowState() & ~Qt::WindowMinimized);
-    Form2->show();
-    Form2->raise();
-    Form2->activateWindow();
-}
-
-void TForm1::Prumer(QObject*)
-{
-    MemoLines out(ui.mOut);
-    workbench::Prumer(out);
-}
-
-void TForm1::Max(QObject*)
-{
-    MemoLines out(ui.mOut);
-    const std::string maximum = workbench::Max(out);
-    Form3->ui.lMax->setText(text(maximum));
-    // Said as the window opens, as a dialog's description is.
-    Form3->setAccessibleDescription(text(workbench::MaximumDescription(maximum)));
-    Form3->exec();
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Graphics.h"
+#include "Interaction.h"
 #include "ui_Unit1.h"
 
 #include <QMainWindow>
@@ -19,7 +20,7 @@ namespace vcl {
 class TAnnouncer;
 }
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, private workbench::TView {
     Q_OBJECT
 
 public:
@@ -46,11 +47,24 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    int selectNamedColour();
+    std::unique_ptr<workbench::TStrings> Lines(workbench::List list) override;
+    std::string ColourText() override;
+    std::vector<std::string> ColourItems() override;
+    void ShowColourItem(int item) override;
+    void PaintLists(vcl::TColor color) override;
+    void ShowMaximum(const std::string& maximum, const std::string& description) override;
+    void OpenHelp() override;
+    void OpenWebPage(std::string_view address) override;
+    void Quit() override;
+    void Announce(const std::string& text) override;
+    std::string ShownTime() override;
+    void ShowTime(const std::string& time) override;
+
     void paintLists();
     void makeStatusStrip();
 
     std::optional<vcl::TColor> listColor; // none until "Barva" applies one
+    workbench::TClock clock;
     vcl::TAnnouncer* announcer = nullptr;
 };
 

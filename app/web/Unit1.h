@@ -7,11 +7,12 @@
 #pragma once
 
 #include "Forms.h"
+#include "Interaction.h"
 
 #include <memory>
 #include <string>
 
-class TForm1 : public vcl::TForm {
+class TForm1 : public vcl::TForm, private workbench::TView {
 public:
     TForm1();
 
@@ -30,9 +31,21 @@ public:
     void OnCommand(vcl::TSender Sender) override;
 
 private:
+    std::unique_ptr<workbench::TStrings> Lines(workbench::List list) override;
+    std::string ColourText() override;
+    std::vector<std::string> ColourItems() override;
+    void ShowColourItem(int item) override;
+    void PaintLists(vcl::TColor color) override;
+    void ShowMaximum(const std::string& maximum, const std::string& description) override;
+    void OpenHelp() override;
+    void OpenWebPage(std::string_view address) override;
+    void Quit() override;
+    void Announce(const std::string& text) override;
+    std::string ShownTime() override;
+    void ShowTime(const std::string& time) override;
+
     std::unique_ptr<vcl::TTimer> Timer1;
-    vcl::TDateTime shownAt = -1; // the time of day the clock last showed
-    std::string shownTime;
+    workbench::TClock clock;
 };
 
 extern TForm1* Form1;

@@ -7,13 +7,10 @@
 #include "Commands.h"
 #include "EditLines.h"
 #include "Language.h"
-#include "Spoken.h"
-#include "SysUtils.h"
 #include "SysUtilsWindows.h"
 #include "Translate.h"
 #include "Unit2.h"
 #include "Unit3.h"
-#include "Workbench.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
@@ -159,7 +156,7 @@ TForm1::TForm1()
         vcl::SetAccessibleText(combo.hwndItem, PROPID_ACC_DESCRIPTION, colourHint.c_str());
     }
 
-    SetTimer(Handle(), Timer1, 100, nullptr);
+    SetTimer(Handle(), Timer1, workbench::TClock::interval, nullptr);
     napln(0);
 }
 
@@ -226,9 +223,6 @@ void TForm1::OnCommand(HWND, int id, HWND control, UINT code)
     if (!command)
         return;
     (this->*workbench::handlerOf<TForm1>(*command))(id);
-    // Each command's result is said once it has run.
-    if (const std::string result = workbench::Announcement(*command); !result.empty())
-        vcl::Announce(Handle(), vcl::Utf8ToUtf16(result));
 }
 
 void TForm1::OnTimer(HWND, UINT id)
@@ -314,90 +308,125 @@ void TForm1::OnDrawItem(HWND hwnd, const DRAWITEMSTRUCT* item)
 
 void TForm1::delejCas(vcl::TSender)
 {
-    const std::wstring time = vcl::Utf8ToUtf16(vcl::TimeToStr(vcl::Time()));
-    if (time == shownTime)
-        return; // one repaint a second, not ten
-    // Screen readers read the time as the label's name, its text, beside "Čas:".
-    SetWindowTextW(Control(ui::idlTime), time.c_str());
-    shownTime = time;
+    clock.Tick(*this);
 }
 
 void TForm1::Generuj(vcl::TSender)
 {
-    EditLines inp(Control(ui::idmInp));
-    workbench::Generuj(inp);
+    workbench::Run(*this, workbench::Command::Generuj);
 }
 
 void TForm1::napln(vcl::TSender)
 {
-    EditLines inp(Control(ui::idmInp));
-    EditLines out(Control(ui::idmOut));
-    workbench::napln(inp, out);
+    workbench::Start(*this);
 }
 
 void TForm1::new_color(vcl::TSender)
 {
-    // The item the box's text names is selected, and the box shows its text;
-    // a text that names no item selects nothing.
-    const HWND sColor = Control(ui::idsColor);
-    std::vector<std::string> items;
-    items.reserve(std::size(ui::sColorItems));
-    for (const wchar_t* item : ui::sColorItems)
-        items.push_back(vcl::Utf16ToUtf8(vcl::TranslateText(L"TForm1", item)));
-    const int ItemIndex = workbench::NamedItem(vcl::Utf16ToUtf8(windowText(sColor)), items);
-    if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(workbench::itemColors))) {
-        vcl::Announce(Handle(), vcl::Utf8ToUtf16(workbench::ColourAnnouncement({})));
-        return;
-    }
-    ComboBox_SetCurSel(sColor, ItemIndex);
-    chosenColor = workbench::itemColors[ItemIndex];
-    InvalidateRect(Control(ui::idmInp), nullptr, TRUE);
-    InvalidateRect(Control(ui::idmOut), nullptr, TRUE);
-    vcl::Announce(Handle(), vcl::Utf8ToUtf16(workbench::ColourAnnouncement(items[ItemIndex])));
+    workbench::Run(*this, workbench::Command::new_color);
 }
 
 void TForm1::go_up(vcl::TSender)
 {
-    EditLines inp(Control(ui::idmInp));
-    EditLines out(Control(ui::idmOut));
-    workbench::go_up(inp, out);
+    workbench::Run(*this, workbench::Command::go_up);
 }
 
 void TForm1::go_down(vcl::TSender)
 {
-    EditLines inp(Control(ui::idmInp));
-    EditLines out(Control(ui::idmOut));
-    workbench::go_down(inp, out);
+    workbench::Run(*this, workbench::Command::go_down);
 }
 
 void TForm1::Konec(vcl::TSender)
 {
-    Close();
+    workbench::Run(*this, workbench::Command::Konec);
 }
 
 void TForm1::WebShow(vcl::TSender)
 {
-    vcl::OpenWebPage(vcl::Utf8ToUtf16(std::string(workbench::webAddress)));
+    workbench::Run(*this, workbench::Command::WebShow);
 }
 
 void TForm1::ShowHelp(vcl::TSender)
 {
-    Form2->Show();
+    workbench::Run(*this, workbench::Command::ShowHelp);
 }
 
 void TForm1::Prumer(vcl::TSender)
 {
-    EditLines out(Control(ui::idmOut));
-    workbench::Prumer(out);
+    workbench::Run(*this, workbench::Command::Prumer);
 }
 
 void TForm1::Max(vcl::TSender)
 {
-    EditLines out(Control(ui::idmOut));
-    const std::string maximum = workbench::Max(out);
+    workbench::Run(*this, workbench::Command::Max);
+}
+
+std::unique_ptr<workbench::TStrings> TForm1::Lines(workbench::List list)
+{
+    return std::make_unique<EditLines>(Control(list == workbench::List::Inp ? ui::idmInp : ui::idmOut));
+}
+
+std::string TForm1::ColourText()
+{
+    return vcl::Utf16ToUtf8(windowText(Control(ui::idsColor)));
+}
+
+std::vector<std::string> TForm1::ColourItems()
+{
+    std::vector<std::string> items;
+    items.reserve(std::size(ui::sColorItems));
+    for (const wchar_t* item : ui::sColorItems)
+        items.push_back(vcl::Utf16ToUtf8(vcl::TranslateText(L"TForm1", item)));
+    return items;
+}
+
+void TForm1::ShowColourItem(int item)
+{
+    ComboBox_SetCurSel(Control(ui::idsColor), item);
+}
+
+void TForm1::PaintLists(vcl::TColor color)
+{
+    chosenColor = color;
+    InvalidateRect(Control(ui::idmInp), nullptr, TRUE);
+    InvalidateRect(Control(ui::idmOut), nullptr, TRUE);
+}
+
+void TForm1::ShowMaximum(const std::string& maximum, const std::string& description)
+{
     Form3->SetText(Ui::TForm3::idlMax, vcl::Utf8ToUtf16(maximum));
     // Said as the window opens, as a dialog's description is.
-    vcl::SetAccessibleText(
-        Form3->Handle(), PROPID_ACC_DESCRIPTION, vcl::Utf8ToUtf16(workbench::MaximumDescription(maximum)).c_str());
+    vcl::SetAccessibleText(Form3->Handle(), PROPID_ACC_DESCRIPTION, vcl::Utf8ToUtf16(description).c_str());
     Form3->ShowModal();
+}
+
+void TForm1::OpenHelp()
+{
+    Form2->Show();
+}
+
+void TForm1::OpenWebPage(std::string_view address)
+{
+    vcl::OpenWebPage(vcl::Utf8ToUtf16(std::string(address)));
+}
+
+void TForm1::Quit()
+{
+    Close();
+}
+
+void TForm1::Announce(const std::string& text)
+{
+    vcl::Announce(Handle(), vcl::Utf8ToUtf16(text));
+}
+
+std::string TForm1::ShownTime()
+{
+    return vcl::Utf16ToUtf8(windowText(Control(ui::idlTime)));
+}
+
+// Screen readers read the time as the label's name, its text, beside "Čas:".
+void TForm1::ShowTime(const std::string& time)
+{
+    SetWindowTextW(Control(ui::idlTime), vcl::Utf8ToUtf16(time).c_str());
 }

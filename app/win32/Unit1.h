@@ -7,12 +7,13 @@
 #pragma once
 
 #include "Forms.h"
+#include "Interaction.h"
 #include "ui_Unit1.h"
 
 #include <optional>
 #include <string>
 
-class TForm1 : public vcl::TForm {
+class TForm1 : public vcl::TForm, private workbench::TView {
 public:
     TForm1();
 
@@ -31,6 +32,19 @@ public:
     LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    std::unique_ptr<workbench::TStrings> Lines(workbench::List list) override;
+    std::string ColourText() override;
+    std::vector<std::string> ColourItems() override;
+    void ShowColourItem(int item) override;
+    void PaintLists(vcl::TColor color) override;
+    void ShowMaximum(const std::string& maximum, const std::string& description) override;
+    void OpenHelp() override;
+    void OpenWebPage(std::string_view address) override;
+    void Quit() override;
+    void Announce(const std::string& text) override;
+    std::string ShownTime() override;
+    void ShowTime(const std::string& time) override;
+
     void OnCommand(HWND hwnd, int id, HWND control, UINT code);
     void OnTimer(HWND hwnd, UINT id);
     HBRUSH OnCtlColorStatic(HWND hwnd, HDC dc, HWND control, int type);
@@ -45,7 +59,7 @@ private:
 
     std::optional<vcl::TColor> chosenColor; // the lists' text colour, once one is chosen
     bool highContrast; // the system's colours only
-    std::wstring shownTime;
+    workbench::TClock clock;
     HWND hints = nullptr; // the tooltip window, owned by this window
     vcl::TFontHandle hintFont;
     std::wstring colourHint; // the colour box's hint in the interface's language, which the tooltip shows
