@@ -74,4 +74,25 @@ private:
     std::string shown;
 };
 
+// A front-end's main window: the event handlers its controls, menu and
+// timer call, named as the commands, each handing over to the core; the
+// front-end implements TView for its toolkit and says what a sender is.
+template <typename Sender> class TMainWindow : public TView {
+public:
+    void napln(Sender) { Start(*this); }
+    void delejCas(Sender) { clock.Tick(*this); }
+    void Generuj(Sender) { Run(*this, Command::Generuj); }
+    void go_up(Sender) { Run(*this, Command::go_up); }
+    void go_down(Sender) { Run(*this, Command::go_down); }
+    void Prumer(Sender) { Run(*this, Command::Prumer); }
+    void Max(Sender) { Run(*this, Command::Max); }
+    void new_color(Sender) { Run(*this, Command::new_color); }
+    void Konec(Sender) { Run(*this, Command::Konec); }
+    void ShowHelp(Sender) { Run(*this, Command::ShowHelp); }
+    void WebShow(Sender) { Run(*this, Command::WebShow); }
+
+private:
+    TClock clock;
+};
+
 } // namespace workbench

@@ -119,61 +119,6 @@ void TForm1::makeStatusStrip()
     announcer = new vcl::TAnnouncer(strip);
 }
 
-void TForm1::delejCas(QObject*)
-{
-    clock.Tick(*this);
-}
-
-void TForm1::Generuj(QObject*)
-{
-    workbench::Run(*this, workbench::Command::Generuj);
-}
-
-void TForm1::napln(QObject*)
-{
-    workbench::Start(*this);
-}
-
-void TForm1::new_color(QObject*)
-{
-    workbench::Run(*this, workbench::Command::new_color);
-}
-
-void TForm1::go_up(QObject*)
-{
-    workbench::Run(*this, workbench::Command::go_up);
-}
-
-void TForm1::go_down(QObject*)
-{
-    workbench::Run(*this, workbench::Command::go_down);
-}
-
-void TForm1::Konec(QObject*)
-{
-    workbench::Run(*this, workbench::Command::Konec);
-}
-
-void TForm1::WebShow(QObject*)
-{
-    workbench::Run(*this, workbench::Command::WebShow);
-}
-
-void TForm1::ShowHelp(QObject*)
-{
-    workbench::Run(*this, workbench::Command::ShowHelp);
-}
-
-void TForm1::Prumer(QObject*)
-{
-    workbench::Run(*this, workbench::Command::Prumer);
-}
-
-void TForm1::Max(QObject*)
-{
-    workbench::Run(*this, workbench::Command::Max);
-}
-
 std::unique_ptr<workbench::TStrings> TForm1::Lines(workbench::List list)
 {
     return std::make_unique<MemoLines>(list == workbench::List::Inp ? ui.mInp : ui.mOut);

@@ -20,24 +20,12 @@ namespace vcl {
 class TAnnouncer;
 }
 
-class TForm1 : public QMainWindow, private workbench::TView {
+class TForm1 : public QMainWindow, public workbench::TMainWindow<QObject*> {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(TForm1)
-
-    void delejCas(QObject* Sender);
-    void Generuj(QObject* Sender);
-    void napln(QObject* Sender);
-    void new_color(QObject* Sender);
-    void go_up(QObject* Sender);
-    void go_down(QObject* Sender);
-    void Konec(QObject* Sender);
-    void WebShow(QObject* Sender);
-    void ShowHelp(QObject* Sender);
-    void Prumer(QObject* Sender);
-    void Max(QObject* Sender);
 
     Ui::TForm1 ui;
     QTimer* Timer1;
@@ -64,7 +52,6 @@ private:
     void makeStatusStrip();
 
     std::optional<vcl::TColor> listColor; // none until "Barva" applies one
-    workbench::TClock clock;
     vcl::TAnnouncer* announcer = nullptr;
 };
 

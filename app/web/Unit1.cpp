@@ -44,61 +44,6 @@ void TForm1::OnCommand(vcl::TSender Sender)
     }
 }
 
-void TForm1::delejCas(vcl::TSender)
-{
-    clock.Tick(*this);
-}
-
-void TForm1::Generuj(vcl::TSender)
-{
-    workbench::Run(*this, workbench::Command::Generuj);
-}
-
-void TForm1::napln(vcl::TSender)
-{
-    workbench::Start(*this);
-}
-
-void TForm1::new_color(vcl::TSender)
-{
-    workbench::Run(*this, workbench::Command::new_color);
-}
-
-void TForm1::go_up(vcl::TSender)
-{
-    workbench::Run(*this, workbench::Command::go_up);
-}
-
-void TForm1::go_down(vcl::TSender)
-{
-    workbench::Run(*this, workbench::Command::go_down);
-}
-
-void TForm1::Konec(vcl::TSender)
-{
-    workbench::Run(*this, workbench::Command::Konec);
-}
-
-void TForm1::WebShow(vcl::TSender)
-{
-    workbench::Run(*this, workbench::Command::WebShow);
-}
-
-void TForm1::ShowHelp(vcl::TSender)
-{
-    workbench::Run(*this, workbench::Command::ShowHelp);
-}
-
-void TForm1::Prumer(vcl::TSender)
-{
-    workbench::Run(*this, workbench::Command::Prumer);
-}
-
-void TForm1::Max(vcl::TSender)
-{
-    workbench::Run(*this, workbench::Command::Max);
-}
-
 std::unique_ptr<workbench::TStrings> TForm1::Lines(workbench::List list)
 {
     return std::make_unique<TextLines>(Control(list == workbench::List::Inp ? "mInp" : "mOut"));

@@ -12,21 +12,9 @@
 #include <memory>
 #include <string>
 
-class TForm1 : public vcl::TForm, private workbench::TView {
+class TForm1 : public vcl::TForm, public workbench::TMainWindow<vcl::TSender> {
 public:
     TForm1();
-
-    void delejCas(vcl::TSender Sender);
-    void Generuj(vcl::TSender Sender);
-    void napln(vcl::TSender Sender);
-    void new_color(vcl::TSender Sender);
-    void go_up(vcl::TSender Sender);
-    void go_down(vcl::TSender Sender);
-    void Konec(vcl::TSender Sender);
-    void WebShow(vcl::TSender Sender);
-    void ShowHelp(vcl::TSender Sender);
-    void Prumer(vcl::TSender Sender);
-    void Max(vcl::TSender Sender);
 
     void OnCommand(vcl::TSender Sender) override;
 
@@ -45,7 +33,6 @@ private:
     void ShowTime(const std::string& time) override;
 
     std::unique_ptr<vcl::TTimer> Timer1;
-    workbench::TClock clock;
 };
 
 extern TForm1* Form1;
