@@ -22,13 +22,14 @@ inline constexpr std::string_view webAddress = KVADREL_WEB_ADDRESS;
 // The main window's commands, named as its handlers.
 enum class Command { Generuj, go_up, go_down, Prumer, Max, new_color, Konec, ShowHelp, WebShow };
 
-struct CommandBinding {
-    std::string_view control; // the button's or menu item's object name
-    Command command;
+// A control, by its object name, and the command it runs.
+template <typename C> struct Binding {
+    std::string_view control;
+    C command;
 };
 
 // Which command each button and menu item (and so its shortcut) runs.
-inline constexpr CommandBinding commands[] = {
+inline constexpr Binding<Command> commands[] = {
     { "Button1", Command::Generuj },
     { "Button2", Command::go_up },
     { "Button3", Command::go_down },
@@ -75,12 +76,7 @@ template <typename Form> auto handlerOf(Command command) -> decltype(&Form::Gene
 // The help window's buttons: Zpět closes it, Web runs the web command.
 enum class HelpCommand { Konec, WebShow };
 
-struct HelpBinding {
-    std::string_view control; // the button's object name
-    HelpCommand command;
-};
-
-inline constexpr HelpBinding helpCommands[] = {
+inline constexpr Binding<HelpCommand> helpCommands[] = {
     { "Button1", HelpCommand::Konec },
     { "Button9", HelpCommand::WebShow },
 };

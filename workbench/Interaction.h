@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace workbench {
@@ -75,23 +76,33 @@ private:
 };
 
 // A front-end's main window: the event handlers its controls, menu and
-// timer call, named as the commands, each handing over to the core; the
-// front-end implements TView for its toolkit and says what a sender is.
-template <typename Sender> class TMainWindow : public TView {
+// timer call, named as the commands, each handing over to the core. The
+// front-end gives it a TView of the window for its toolkit, and says what a
+// sender is.
+template <typename Sender> class TMainWindow {
 public:
-    void napln(Sender) { Start(*this); }
-    void delejCas(Sender) { clock.Tick(*this); }
-    void Generuj(Sender) { Run(*this, Command::Generuj); }
-    void go_up(Sender) { Run(*this, Command::go_up); }
-    void go_down(Sender) { Run(*this, Command::go_down); }
-    void Prumer(Sender) { Run(*this, Command::Prumer); }
-    void Max(Sender) { Run(*this, Command::Max); }
-    void new_color(Sender) { Run(*this, Command::new_color); }
-    void Konec(Sender) { Run(*this, Command::Konec); }
-    void ShowHelp(Sender) { Run(*this, Command::ShowHelp); }
-    void WebShow(Sender) { Run(*this, Command::WebShow); }
+    explicit TMainWindow(std::unique_ptr<TView> view)
+        : view(std::move(view))
+    {
+    }
+
+    void napln(Sender) { Start(*view); }
+    void delejCas(Sender) { clock.Tick(*view); }
+    void Generuj(Sender) { Run(*view, Command::Generuj); }
+    void go_up(Sender) { Run(*view, Command::go_up); }
+    void go_down(Sender) { Run(*view, Command::go_down); }
+    void Prumer(Sender) { Run(*view, Command::Prumer); }
+    void Max(Sender) { Run(*view, Command::Max); }
+    void new_color(Sender) { Run(*view, Command::new_color); }
+    void Konec(Sender) { Run(*view, Command::Konec); }
+    void ShowHelp(Sender) { Run(*view, Command::ShowHelp); }
+    void WebShow(Sender) { Run(*view, Command::WebShow); }
+
+protected:
+    TView& View() { return *view; }
 
 private:
+    std::unique_ptr<TView> view;
     TClock clock;
 };
 

@@ -32,8 +32,80 @@ QString text(const std::string& text)
 
 } // namespace
 
+// The main window as the core sees it.
+class TForm1::CoreView final : public workbench::TView {
+public:
+    explicit CoreView(TForm1& form)
+        : form(form)
+    {
+    }
+
+    std::unique_ptr<workbench::TStrings> Lines(workbench::List list) override
+    {
+        return std::make_unique<MemoLines>(list == workbench::List::Inp ? form.ui.mInp : form.ui.mOut);
+    }
+
+    std::string ColourText() override { return form.ui.sColor->currentText().toStdString(); }
+
+    std::vector<std::string> ColourItems() override
+    {
+        std::vector<std::string> items;
+        items.reserve(form.ui.sColor->count());
+        for (int i = 0; i < form.ui.sColor->count(); ++i)
+            items.push_back(form.ui.sColor->itemText(i).toStdString());
+        return items;
+    }
+
+    void ShowColourItem(int item) override
+    {
+        form.ui.sColor->setCurrentIndex(item);
+        form.ui.sColor->setEditText(form.ui.sColor->itemText(item));
+    }
+
+    void PaintLists(vcl::TColor color) override
+    {
+        form.listColor = color;
+        form.paintLists();
+    }
+
+    void ShowMaximum(const std::string& maximum, const std::string& description) override
+    {
+        Form3->ui.lMax->setText(text(maximum));
+        // Said as the window opens, as a dialog's description is.
+        Form3->setAccessibleDescription(text(description));
+        Form3->exec();
+    }
+
+    void OpenHelp() override
+    {
+        // show() alone does nothing for a minimised window, which is still visible.
+        Form2->setWindowState(Form2->windowState() & ~Qt::WindowMinimized);
+        Form2->show();
+        Form2->raise();
+        Form2->activateWindow();
+    }
+
+    void OpenWebPage(std::string_view address) override
+    {
+        vcl::OpenWebPage(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())));
+    }
+
+    void Quit() override { form.close(); }
+
+    void Announce(const std::string& text) override { form.announcer->Announce(QString::fromStdString(text)); }
+
+    std::string ShownTime() override { return form.ui.lTime->text().toStdString(); }
+
+    // A label is read by its text: "Čas:" and the time beside it.
+    void ShowTime(const std::string& time) override { form.ui.lTime->setText(text(time)); }
+
+private:
+    TForm1& form;
+};
+
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent)
+    , TMainWindow(std::make_unique<CoreView>(*this))
     , Timer1(new QTimer(this))
 {
     ui.setupUi(this);
@@ -75,7 +147,7 @@ TForm1::TForm1(QWidget* parent)
     list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth());
     // A text typed in it that names an item becomes that item when the typing ends.
     connect(ui.sColor->lineEdit(), &QLineEdit::editingFinished, this,
-        vcl::Guarded([this] { workbench::SelectNamedColour(*this); }));
+        vcl::Guarded([this] { workbench::SelectNamedColour(View()); }));
 
     // The editable colour box claims Ctrl+Ins and Shift+Ins (copy, paste)
     // before the menu sees them; the window's shortcuts come first.
@@ -117,80 +189,6 @@ void TForm1::makeStatusStrip()
         label->show();
     }
     announcer = new vcl::TAnnouncer(strip);
-}
-
-std::unique_ptr<workbench::TStrings> TForm1::Lines(workbench::List list)
-{
-    return std::make_unique<MemoLines>(list == workbench::List::Inp ? ui.mInp : ui.mOut);
-}
-
-std::string TForm1::ColourText()
-{
-    return ui.sColor->currentText().toStdString();
-}
-
-std::vector<std::string> TForm1::ColourItems()
-{
-    std::vector<std::string> items;
-    items.reserve(ui.sColor->count());
-    for (int i = 0; i < ui.sColor->count(); ++i)
-        items.push_back(ui.sColor->itemText(i).toStdString());
-    return items;
-}
-
-void TForm1::ShowColourItem(int item)
-{
-    ui.sColor->setCurrentIndex(item);
-    ui.sColor->setEditText(ui.sColor->itemText(item));
-}
-
-void TForm1::PaintLists(vcl::TColor color)
-{
-    listColor = color;
-    paintLists();
-}
-
-void TForm1::ShowMaximum(const std::string& maximum, const std::string& description)
-{
-    Form3->ui.lMax->setText(text(maximum));
-    // Said as the window opens, as a dialog's description is.
-    Form3->setAccessibleDescription(text(description));
-    Form3->exec();
-}
-
-void TForm1::OpenHelp()
-{
-    // show() alone does nothing for a minimised window, which is still visible.
-    Form2->setWindowState(Form2->windowState() & ~Qt::WindowMinimized);
-    Form2->show();
-    Form2->raise();
-    Form2->activateWindow();
-}
-
-void TForm1::OpenWebPage(std::string_view address)
-{
-    vcl::OpenWebPage(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())));
-}
-
-void TForm1::Quit()
-{
-    close();
-}
-
-void TForm1::Announce(const std::string& text)
-{
-    announcer->Announce(QString::fromStdString(text));
-}
-
-std::string TForm1::ShownTime()
-{
-    return ui.lTime->text().toStdString();
-}
-
-// A label is read by its text: "Čas:" and the time beside it.
-void TForm1::ShowTime(const std::string& time)
-{
-    ui.lTime->setText(text(time));
 }
 
 // The lists in the chosen colour. The colours were designed for a white list,

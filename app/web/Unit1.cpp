@@ -22,8 +22,62 @@ void tick(void* form)
 
 } // namespace
 
+// The main window as the core sees it.
+class TForm1::CoreView final : public workbench::TView {
+public:
+    explicit CoreView(TForm1& form)
+        : form(form)
+    {
+    }
+
+    std::unique_ptr<workbench::TStrings> Lines(workbench::List list) override
+    {
+        return std::make_unique<TextLines>(form.Control(list == workbench::List::Inp ? "mInp" : "mOut"));
+    }
+
+    std::string ColourText() override { return form.Control("sColor").Get("value"); }
+
+    std::vector<std::string> ColourItems() override { return form.Control("sColor-items").Items(); }
+
+    void ShowColourItem(int item) override
+    {
+        form.Control("sColor").Set("value", ColourItems()[static_cast<std::size_t>(item)]);
+    }
+
+    void PaintLists(vcl::TColor color) override
+    {
+        vcl::SetFontColor(form.Control("mInp"), color);
+        vcl::SetFontColor(form.Control("mOut"), color);
+    }
+
+    void ShowMaximum(const std::string& maximum, const std::string& description) override
+    {
+        Form3->Control("lMax").Set("textContent", maximum);
+        // Said as the window opens, as a dialog's description is.
+        Form3->Element.SetAttribute("aria-description", description);
+        Form3->ShowModal();
+    }
+
+    void OpenHelp() override { Form2->Show(); }
+
+    void OpenWebPage(std::string_view address) override { vcl::OpenWebPage(std::string(address)); }
+
+    void Quit() override { vcl::Application->Terminate(); }
+
+    void Announce(const std::string& text) override { vcl::Announce(text); }
+
+    std::string ShownTime() override { return form.Control("lTime").Get("textContent"); }
+
+    // Screen readers read the time as the label's text, beside "Čas:".
+    void ShowTime(const std::string& time) override { form.Control("lTime").Set("textContent", time); }
+
+private:
+    TForm1& form;
+};
+
 TForm1::TForm1()
     : TForm("TForm1")
+    , TMainWindow(std::make_unique<CoreView>(*this))
 {
     // The colour box starts with a text that is none of its items.
     Control("sColor").Set("value", vcl::Translate("TForm1", "Barva"));
@@ -42,69 +96,4 @@ void TForm1::OnCommand(vcl::TSender Sender)
         if (name == Sender)
             return (this->*workbench::handlerOf<TForm1>(command))(Sender);
     }
-}
-
-std::unique_ptr<workbench::TStrings> TForm1::Lines(workbench::List list)
-{
-    return std::make_unique<TextLines>(Control(list == workbench::List::Inp ? "mInp" : "mOut"));
-}
-
-std::string TForm1::ColourText()
-{
-    return Control("sColor").Get("value");
-}
-
-std::vector<std::string> TForm1::ColourItems()
-{
-    return Control("sColor-items").Items();
-}
-
-void TForm1::ShowColourItem(int item)
-{
-    Control("sColor").Set("value", ColourItems()[static_cast<std::size_t>(item)]);
-}
-
-void TForm1::PaintLists(vcl::TColor color)
-{
-    vcl::SetFontColor(Control("mInp"), color);
-    vcl::SetFontColor(Control("mOut"), color);
-}
-
-void TForm1::ShowMaximum(const std::string& maximum, const std::string& description)
-{
-    Form3->Control("lMax").Set("textContent", maximum);
-    // Said as the window opens, as a dialog's description is.
-    Form3->Element.SetAttribute("aria-description", description);
-    Form3->ShowModal();
-}
-
-void TForm1::OpenHelp()
-{
-    Form2->Show();
-}
-
-void TForm1::OpenWebPage(std::string_view address)
-{
-    vcl::OpenWebPage(std::string(address));
-}
-
-void TForm1::Quit()
-{
-    vcl::Application->Terminate();
-}
-
-void TForm1::Announce(const std::string& text)
-{
-    vcl::Announce(text);
-}
-
-std::string TForm1::ShownTime()
-{
-    return Control("lTime").Get("textContent");
-}
-
-// Screen readers read the time as the label's text, beside "Čas:".
-void TForm1::ShowTime(const std::string& time)
-{
-    Control("lTime").Set("textContent", time);
 }

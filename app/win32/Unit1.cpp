@@ -130,8 +130,70 @@ bool darkScheme()
 
 } // namespace
 
+// The main window as the core sees it.
+class TForm1::CoreView final : public workbench::TView {
+public:
+    explicit CoreView(TForm1& form)
+        : form(form)
+    {
+    }
+
+    std::unique_ptr<workbench::TStrings> Lines(workbench::List list) override
+    {
+        return std::make_unique<EditLines>(form.Control(list == workbench::List::Inp ? ui::idmInp : ui::idmOut));
+    }
+
+    std::string ColourText() override { return vcl::Utf16ToUtf8(windowText(form.Control(ui::idsColor))); }
+
+    std::vector<std::string> ColourItems() override
+    {
+        std::vector<std::string> items;
+        items.reserve(std::size(ui::sColorItems));
+        for (const wchar_t* item : ui::sColorItems)
+            items.push_back(vcl::Utf16ToUtf8(vcl::TranslateText(L"TForm1", item)));
+        return items;
+    }
+
+    void ShowColourItem(int item) override { ComboBox_SetCurSel(form.Control(ui::idsColor), item); }
+
+    void PaintLists(vcl::TColor color) override
+    {
+        form.chosenColor = color;
+        InvalidateRect(form.Control(ui::idmInp), nullptr, TRUE);
+        InvalidateRect(form.Control(ui::idmOut), nullptr, TRUE);
+    }
+
+    void ShowMaximum(const std::string& maximum, const std::string& description) override
+    {
+        Form3->SetText(Ui::TForm3::idlMax, vcl::Utf8ToUtf16(maximum));
+        // Said as the window opens, as a dialog's description is.
+        vcl::SetAccessibleText(Form3->Handle(), PROPID_ACC_DESCRIPTION, vcl::Utf8ToUtf16(description).c_str());
+        Form3->ShowModal();
+    }
+
+    void OpenHelp() override { Form2->Show(); }
+
+    void OpenWebPage(std::string_view address) override { vcl::OpenWebPage(vcl::Utf8ToUtf16(std::string(address))); }
+
+    void Quit() override { form.Close(); }
+
+    void Announce(const std::string& text) override { vcl::Announce(form.Handle(), vcl::Utf8ToUtf16(text)); }
+
+    std::string ShownTime() override { return vcl::Utf16ToUtf8(windowText(form.Control(ui::idlTime))); }
+
+    // Screen readers read the time as the label's name, its text, beside "Čas:".
+    void ShowTime(const std::string& time) override
+    {
+        SetWindowTextW(form.Control(ui::idlTime), vcl::Utf8ToUtf16(time).c_str());
+    }
+
+private:
+    TForm1& form;
+};
+
 TForm1::TForm1()
     : TForm(ui::form, vcl::FormProc<TForm1>, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX)
+    , TMainWindow(std::make_unique<CoreView>(*this))
     , highContrast(highContrastOn())
 {
     Handle(); // the main window is made at once: its lists are filled below
@@ -304,74 +366,4 @@ void TForm1::OnDrawItem(HWND hwnd, const DRAWITEMSTRUCT* item)
     ExtTextOutW(
         dc, box.left, box.top, ETO_CLIPPED, &box, text.c_str(), static_cast<UINT>(text.size()), advances.data());
     SelectObject(dc, font);
-}
-
-std::unique_ptr<workbench::TStrings> TForm1::Lines(workbench::List list)
-{
-    return std::make_unique<EditLines>(Control(list == workbench::List::Inp ? ui::idmInp : ui::idmOut));
-}
-
-std::string TForm1::ColourText()
-{
-    return vcl::Utf16ToUtf8(windowText(Control(ui::idsColor)));
-}
-
-std::vector<std::string> TForm1::ColourItems()
-{
-    std::vector<std::string> items;
-    items.reserve(std::size(ui::sColorItems));
-    for (const wchar_t* item : ui::sColorItems)
-        items.push_back(vcl::Utf16ToUtf8(vcl::TranslateText(L"TForm1", item)));
-    return items;
-}
-
-void TForm1::ShowColourItem(int item)
-{
-    ComboBox_SetCurSel(Control(ui::idsColor), item);
-}
-
-void TForm1::PaintLists(vcl::TColor color)
-{
-    chosenColor = color;
-    InvalidateRect(Control(ui::idmInp), nullptr, TRUE);
-    InvalidateRect(Control(ui::idmOut), nullptr, TRUE);
-}
-
-void TForm1::ShowMaximum(const std::string& maximum, const std::string& description)
-{
-    Form3->SetText(Ui::TForm3::idlMax, vcl::Utf8ToUtf16(maximum));
-    // Said as the window opens, as a dialog's description is.
-    vcl::SetAccessibleText(Form3->Handle(), PROPID_ACC_DESCRIPTION, vcl::Utf8ToUtf16(description).c_str());
-    Form3->ShowModal();
-}
-
-void TForm1::OpenHelp()
-{
-    Form2->Show();
-}
-
-void TForm1::OpenWebPage(std::string_view address)
-{
-    vcl::OpenWebPage(vcl::Utf8ToUtf16(std::string(address)));
-}
-
-void TForm1::Quit()
-{
-    Close();
-}
-
-void TForm1::Announce(const std::string& text)
-{
-    vcl::Announce(Handle(), vcl::Utf8ToUtf16(text));
-}
-
-std::string TForm1::ShownTime()
-{
-    return vcl::Utf16ToUtf8(windowText(Control(ui::idlTime)));
-}
-
-// Screen readers read the time as the label's name, its text, beside "Čas:".
-void TForm1::ShowTime(const std::string& time)
-{
-    SetWindowTextW(Control(ui::idlTime), vcl::Utf8ToUtf16(time).c_str());
 }

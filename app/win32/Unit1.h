@@ -20,18 +20,7 @@ public:
     LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    std::unique_ptr<workbench::TStrings> Lines(workbench::List list) override;
-    std::string ColourText() override;
-    std::vector<std::string> ColourItems() override;
-    void ShowColourItem(int item) override;
-    void PaintLists(vcl::TColor color) override;
-    void ShowMaximum(const std::string& maximum, const std::string& description) override;
-    void OpenHelp() override;
-    void OpenWebPage(std::string_view address) override;
-    void Quit() override;
-    void Announce(const std::string& text) override;
-    std::string ShownTime() override;
-    void ShowTime(const std::string& time) override;
+    class CoreView; // the window as the core sees it
 
     void OnCommand(HWND hwnd, int id, HWND control, UINT code);
     void OnTimer(HWND hwnd, UINT id);
