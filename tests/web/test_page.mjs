@@ -498,8 +498,7 @@ const inkOf = (page, id) => page.$eval(id, (e) => getComputedStyle(e).color);
 // typed in turn, then the colour button pressed; an item's text or its
 // letter alone, in either case, gives the lists its colour.
 async function checkColourCases(page, words) {
-    const designed = ['rgb(0, 0, 0)', 'rgb(128, 0, 0)', 'rgb(0, 128, 0)', 'rgb(128, 128, 0)', 'rgb(0, 128, 128)',
-        'rgb(128, 0, 128)', 'rgb(0, 0, 128)'];
+    const designed = expected.itemColours.map(([r, g, b]) => `rgb(${r}, ${g}, ${b})`);
     let colour = await inkOf(page, '#TForm1-mInp');
     for (const [text, item] of words.colour_cases) {
         await page.$eval('#TForm1-sColor', (e) => e.select());
