@@ -23,8 +23,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-using Handler = void (TForm1::*)(QObject*);
-
 QString text(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -123,7 +121,7 @@ TForm1::TForm1(QWidget* parent)
 
     for (const auto& [name, command] : workbench::commands) {
         QObject* control = findChild<QObject*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-        const Handler handler = workbench::handlerOf<TForm1>(command);
+        const auto handler = workbench::handlerOf<TForm1>(command);
         const auto run = [this, control, handler] { (this->*handler)(control); };
         if (auto* button = qobject_cast<QPushButton*>(control))
             connect(button, &QPushButton::clicked, this, vcl::Guarded(run));
