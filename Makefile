@@ -4,7 +4,8 @@
 
 # make run   installs what is missing, builds and starts Kvadrel
 # make lint  installs what is missing and runs the quick checks before the
-#            tests: clang-format, clang-tidy, shellcheck, pyflakes (scripts/lint)
+#            tests: clang-format, clang-tidy, shellcheck, pyflakes, eslint,
+#            stylelint (scripts/lint)
 # make test  installs what is missing, builds and runs every test: Linux,
 #            sanitizer, the fuzz targets for 30 s each, then the Windows
 #            builds under Wine (32-bit: under qemu-user where the kernel
@@ -31,7 +32,8 @@
 #            more), then the Windows build under Wine against a bare Win32
 #            window (about 2 minutes; `make bench-windows` runs this part alone),
 #            then the browser build against two bare pages in headless
-#            Chromium, with Lighthouse (about 12 minutes; `make bench-web`)
+#            Chromium, with Lighthouse, quiet and loaded (up to 40 minutes;
+#            `make bench-web`)
 # make reproducible  builds the .deb, the Windows programs, zips and
 #                    installers and the web zip twice, from two clones of HEAD
 #                    in two folders, and compares them bit for bit
@@ -160,7 +162,8 @@ bench:
 # The browser part: the page against a bare hand-written one (bench/web/),
 # and against the same page with its numbers drawn by a tiny WebAssembly
 # module (bench/web-wasm/, the floor of any WebAssembly page), in headless
-# Chromium, and Lighthouse on it and the bare page (about 12 minutes).
+# Chromium, and Lighthouse on it and the bare page; all of it on the machine
+# as found, then under two busy processes (up to 40 minutes).
 bench-web: web
 	@mkdir -p build-bench-web
 	@cp bench/web/bare.css build-bench-web/

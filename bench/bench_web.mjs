@@ -18,7 +18,9 @@
 // - bytes over the wire for a first visit, gzip-compressed: every file the
 //   page fetches, and every file the service worker caches besides.
 // - Lighthouse (npm, pinned) on Kvadrel's and the bare page, mobile and
-//   desktop, every category, 3 runs each in turn.
+//   desktop, every category, 5 runs each in turn.
+// The loads and Lighthouse run twice: on the machine as found, then with two
+// busy processes on its two cores, so the ratios show under load too.
 // Writes the "In a browser" section of docs/benchmarks.md.
 import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -33,7 +35,7 @@ const site = process.argv[2];
 const outIndex = process.argv.indexOf('--output');
 const output = outIndex > 0 ? process.argv[outIndex + 1] : path.join(root, 'docs', 'benchmarks.md');
 const LOADS = 20;
-const LIGHTHOUSE_RUNS = 3;
+const LIGHTHOUSE_RUNS = 5;
 const IDLE_SECONDS = 30;
 const HEADING = '## In a browser (headless Chromium)';
 
@@ -113,6 +115,7 @@ function lighthouse(url, desktop) {
         ...Object.fromEntries(Object.entries(result.categories).map(([key, c]) => [key, c.score])),
         tbt: result.audits['total-blocking-time'].numericValue,
         longest: Math.max(0, ...tasks.map((t) => t.duration)),
+        scripts: Math.max(0, ...tasks.filter((t) => /\.js(\?|$)/.test(t.url)).map((t) => t.duration)),
         lost: Object.values(result.categories).flatMap((c) => c.auditRefs)
             .filter((ref) => ref.weight > 0 && result.audits[ref.id].score !== null && result.audits[ref.id].score < 1)
             .map((ref) => ref.id),
@@ -180,110 +183,165 @@ function writeSection(text) {
     fs.writeFileSync(output, doc);
 }
 
-async function main() {
+// Two busy processes for the loaded pass, as many as this machine's cores
+// (two): whatever else runs, the pages then share the processor with them.
+function busyLoops() {
+    return [1, 2].map(() => spawn('/bin/sh', ['-c', 'while :; do :; done'], { stdio: 'ignore' }));
+}
+
+// One pass: the first visits, then Lighthouse on each page and form factor
+// in turn, with the load average before and after.
+async function measure(browser, pages) {
     const loadBefore = os.loadavg()[0];
+    const loads = Object.fromEntries(Object.keys(pages).map((key) => [key, []]));
+    for (let i = 0; i < LOADS; ++i) {
+        for (const [key, page] of Object.entries(pages))
+            loads[key].push(await loadTime(browser, page.url));
+    }
+    const mark = (key, name) => median(loads[key].map((m) => m[name]));
+    const load = Object.fromEntries(Object.keys(pages).map((key) => [key, mark(key, 'painted')]));
+    const running = mark('kvadrel', 'running');
+    const answered = mark('kvadrel', 'answered');
+    console.log(`load to the numbers painted, median of ${LOADS}: Kvadrel ${load.kvadrel.toFixed(1)} ms, bare ${load.bare.toFixed(1)} ms` +
+        (pages.floor ? `, bare with WebAssembly ${load.floor.toFixed(1)} ms` : '') +
+        `; Kvadrel running ${running.toFixed(1)} ms, its first command answered ${answered.toFixed(1)} ms`);
+    // Kvadrel's run and the bare page's beside it make one pair.
+    const audits = {};
+    for (let i = 0; i < LIGHTHOUSE_RUNS; ++i) {
+        for (const desktop of [false, true]) {
+            for (const key of ['kvadrel', 'bare']) {
+                const name = `${key} ${desktop ? 'desktop' : 'mobile'}`;
+                (audits[name] ||= []).push(lighthouse(pages[key].url, desktop));
+                console.log(`Lighthouse ${name}: ${JSON.stringify(audits[name].at(-1))}`);
+            }
+        }
+    }
+    return { loadBefore, loadAfter: os.loadavg()[0], load, running, answered, audits };
+}
+
+async function main() {
     const kvadrel = await serve(site);
     const bare = await serve(path.join(root, 'bench', 'web'));
     const wasmFloor = path.join(root, 'build-bench-web');
     const floor = fs.existsSync(path.join(wasmFloor, 'bare.wasm')) ? await serve(wasmFloor) : null;
+    const pages = { kvadrel, bare, ...(floor ? { floor } : {}) };
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kvadrel-bench-'));
     const browser = await puppeteer.launch({ browser: 'chrome', executablePath: '/usr/bin/chromium', headless: true,
         userDataDir: profile,
         args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
             '--disable-background-networking', '--disable-component-update', '--disable-sync',
             '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1', ...LANGUAGE] });
+    let busy = [];
     try {
         await loadTime(browser, kvadrel.url); // warm the disk cache for both, not the browser's
         await loadTime(browser, bare.url);
-        const pages = { kvadrel, bare, ...(floor ? { floor } : {}) };
-        const loads = Object.fromEntries(Object.keys(pages).map((key) => [key, []]));
-        for (let i = 0; i < LOADS; ++i) {
-            for (const [key, page] of Object.entries(pages))
-                loads[key].push(await loadTime(browser, page.url));
-        }
-        const mark = (key, name) => median(loads[key].map((m) => m[name]));
-        const load = Object.fromEntries(Object.keys(pages).map((key) => [key, mark(key, 'painted')]));
-        const running = mark('kvadrel', 'running');
-        const answered = mark('kvadrel', 'answered');
-        console.log(`load to the numbers painted, median of ${LOADS}: Kvadrel ${load.kvadrel.toFixed(1)} ms, bare ${load.bare.toFixed(1)} ms` +
-            (floor ? `, bare with WebAssembly ${load.floor.toFixed(1)} ms` : '') +
-            `; Kvadrel running ${running.toFixed(1)} ms, its first command answered ${answered.toFixed(1)} ms`);
+        console.log(`bench: the machine as found, load average ${os.loadavg()[0].toFixed(2)}`);
+        const found = await measure(browser, pages);
         const cpu = { kvadrel: await idleCpu(browser, kvadrel.url), bare: await idleCpu(browser, bare.url) };
         console.log(`idle CPU: Kvadrel ${(cpu.kvadrel * 100).toFixed(3)} %, bare ${(cpu.bare * 100).toFixed(3)} %`);
         const wire = { kvadrel: await firstVisitBytes(browser, kvadrel.url, site), bare: await firstVisitBytes(browser, bare.url, path.join(root, 'bench', 'web')) };
         console.log(`first visit, gzip: Kvadrel ${wire.kvadrel.bytes} B (${wire.kvadrel.files.join(' ')}), bare ${wire.bare.bytes} B`);
+        busy = busyLoops();
+        await sleep(5000);
+        console.log(`bench: two busy processes started, load average ${os.loadavg()[0].toFixed(2)}`);
+        const loaded = await measure(browser, pages);
+        busy.forEach((loop) => loop.kill());
+        busy = [];
 
-        // Lighthouse, each page and form factor in turn, the median of each figure
-        const audits = {};
-        for (let i = 0; i < LIGHTHOUSE_RUNS; ++i) {
-            for (const desktop of [false, true]) {
-                for (const [key, served] of [['kvadrel', kvadrel], ['bare', bare]]) {
-                    const name = `${key} ${desktop ? 'desktop' : 'mobile'}`;
-                    (audits[name] ||= []).push(lighthouse(served.url, desktop));
-                }
-            }
-        }
-        const audit = Object.fromEntries(Object.entries(audits).map(([name, runs]) => [name,
-            { ...Object.fromEntries(Object.keys(runs[0]).filter((k) => k !== 'lost').map((k) => [k, median(runs.map((r) => r[k]))])),
-                lost: [...new Set(runs.flatMap((r) => r.lost))] }]));
-        for (const [name, a] of Object.entries(audit))
-            console.log(`Lighthouse ${name}: ${JSON.stringify(a)}`);
-
-        const loadAfter = os.loadavg()[0];
+        const passes = [['as found', found], ['two busy processes', loaded]];
         const ratio = (a, b) => (a / b).toFixed(2);
         const verdict = (ok) => ok ? 'met' : '**not met**';
-        const columns = ['kvadrel mobile', 'bare mobile', 'kvadrel desktop', 'bare desktop'];
-        const row = (label, value, goal) => `| ${label} | ${columns.map((c) => value(audit[c])).join(' | ')} | ${goal} |`;
-        const score = (key) => (a) => a[key] === undefined ? '' : a[key].toFixed(2);
-        const goalOf = (key, mobile, desktop) => `${mobile} mobile, ${desktop} desktop: ` +
-            verdict(audit['kvadrel mobile'][key] >= mobile && audit['kvadrel desktop'][key] >= desktop);
+        const loadOf = (p) => `${p.loadBefore.toFixed(1)}, ${p.loadAfter.toFixed(1)}`;
+        const scores = (runs, key) => runs.map((r) => r[key].toFixed(2)).join(', ');
+        const ms = (value) => `${Math.round(value)}`;
+        const lighthouseRows = (fn) => passes.flatMap(([name, p]) => ['mobile', 'desktop'].map((form) =>
+            fn(`${name}, ${form}`, p.audits[`kvadrel ${form}`], p.audits[`bare ${form}`], form)));
+        const version = JSON.parse(fs.readFileSync(path.join(root, 'node_modules', 'lighthouse', 'package.json'), 'utf8')).version;
         writeSection([
             HEADING,
             '',
-            `\`node bench/bench_web.mjs build-web/site\` (part of \`make bench\`), ${new Date().toISOString().slice(0, 10)}: ` +
+            `\`node bench/bench_web.mjs build-web/site\` (\`make bench-web\`, part of \`make bench\`), ` +
+            `${new Date().toISOString().slice(0, 16).replace('T', ' ')} UTC, ${os.cpus().length} logical CPUs: ` +
             `Debian's Chromium, headless, both pages served by the same Python http.server on 127.0.0.1. The floor is ` +
-            '`bench/web/`: the main window by hand, the same controls, the ten numbers and a 100 ms clock in plain JavaScript. ' +
-            `${os.cpus().length} logical CPUs; load average ${loadBefore.toFixed(2)} before, ${loadAfter.toFixed(2)} after.`,
+            '`bench/web/`: the main window by hand, the same controls, the ten numbers and a 100 ms clock in plain ' +
+            'JavaScript. Every figure is measured twice: on the machine as found (other work on it shows in the load ' +
+            'average, the 1-minute one before and after each pass), then with two busy processes started by the script, ' +
+            'one per core.',
+            '',
+            `### Load to the ten numbers painted (medians of ${LOADS} first visits, ms)`,
+            '',
+            '| pass | load average | Kvadrel | bare page | ratio (at most 1.05) | WebAssembly floor | Kvadrel running | first command answered | answered over the floor (at most 1.25) |',
+            '|---|---|---:|---:|---|---:|---:|---:|---|',
+            ...passes.map(([name, p]) => `| ${name} | ${loadOf(p)} | ${p.load.kvadrel.toFixed(1)} | ${p.load.bare.toFixed(1)} | ` +
+                `${ratio(p.load.kvadrel, p.load.bare)}: ${verdict(p.load.kvadrel <= 1.05 * p.load.bare)} | ` +
+                (floor ? `${p.load.floor.toFixed(1)} | ${p.running.toFixed(1)} | ${p.answered.toFixed(1)} | ` +
+                    `${ratio(p.answered, p.load.floor)}: ${verdict(p.answered <= 1.25 * p.load.floor)} |`
+                    : `| ${p.running.toFixed(1)} | ${p.answered.toFixed(1)} | |`)),
+            '',
+            'Load is from the start of navigation to the animation frame after the numbers stand in the list (the same ' +
+            "for the program running and the command's answer in the output list). The WebAssembly floor is the bare page " +
+            "with its ten numbers drawn by a WebAssembly module of a few hundred bytes under emscripten's plain runtime " +
+            '(`bench/web-wasm/`, built into `build-bench-web/`), loaded in turn with the two: the start of any page whose ' +
+            "numbers come from WebAssembly. Kvadrel's page shows the numbers the build drew before its program runs; the " +
+            'first command (Ctrl+Ins) is given when the page\'s scripts have run.',
+            '',
+            '### Idle CPU and bytes (the machine as found)',
             '',
             '| figure | Kvadrel | bare page | ratio | budget |',
-            '|---|---|---|---|---|',
-            `| load to the ten numbers painted, median of ${LOADS} first visits | ${load.kvadrel.toFixed(1)} ms | ${load.bare.toFixed(1)} ms | ${ratio(load.kvadrel, load.bare)} | at most 1.05: ${verdict(load.kvadrel <= 1.05 * load.bare)} |`,
+            '|---|---:|---:|---:|---|',
             `| idle CPU of the tab while the clock ticks (main thread, ${IDLE_SECONDS} s) | ${(cpu.kvadrel * 100).toFixed(3)} % | ${(cpu.bare * 100).toFixed(3)} % | ${ratio(cpu.kvadrel, cpu.bare)} | at most 1.05: ${verdict(cpu.kvadrel <= 1.05 * cpu.bare)} |`,
             `| bytes over the wire for a first visit, gzip-compressed | ${(wire.kvadrel.bytes / 1024).toFixed(1)} KiB | ${(wire.bare.bytes / 1024).toFixed(1)} KiB | | at most 150 KiB: ${verdict(wire.kvadrel.bytes <= 150 * 1024)} |`,
             '',
-            ...(floor ? [
-                `The same bare page with its ten numbers drawn by a WebAssembly module of a few hundred bytes under ` +
-                `emscripten's plain runtime (\`bench/web-wasm/\`, built into \`build-bench-web/\`), loaded in turn with ` +
-                `the two above: ${load.floor.toFixed(1)} ms to its numbers painted, ${ratio(load.floor, load.bare)} times ` +
-                `the bare page's: the start of any page whose numbers come from WebAssembly. Kvadrel's page shows the ` +
-                `numbers the build drew before its program runs; the program runs at ${running.toFixed(1)} ms ` +
-                `(${ratio(running, load.floor)} times the floor's start), and a first command (Ctrl+Ins, given when the ` +
-                `page's scripts have run) is answered at ${answered.toFixed(1)} ms: ${ratio(answered, load.floor)} times ` +
-                `the floor's start, at most 1.25: ${verdict(answered <= 1.25 * load.floor)}.`,
-                '',
-            ] : []),
-            `Load is from the start of navigation to the animation frame after the numbers stand in the list (the same ` +
-            `for the program running and the command's answer in the output list). The bytes count every file a first ` +
-            `visit fetches, each compressed as a server would send it (gzip, level 6): ${wire.kvadrel.files.join(', ')}.`,
+            `The bytes count every file a first visit fetches, each compressed as a server would send it (gzip, level 6): ` +
+            `${wire.kvadrel.files.join(', ')}.`,
             '',
-            `Lighthouse ${JSON.parse(fs.readFileSync(path.join(root, 'node_modules', 'lighthouse', 'package.json'), 'utf8')).version} ` +
-            `(npm, pinned), on each page served as above, mobile (its default: a phone's screen, 4 times slower processor, ` +
-            `slow 4G) and desktop (\`--preset=desktop\`), each in turn, median of ${LIGHTHOUSE_RUNS} runs:`,
+            `### Lighthouse performance (${LIGHTHOUSE_RUNS} runs of each)`,
             '',
-            '| Lighthouse | Kvadrel, mobile | bare page, mobile | Kvadrel, desktop | bare page, desktop | goal |',
-            '|---|---|---|---|---|---|',
-            row('performance', score('performance'), goalOf('performance', 0.95, 1)),
-            row('accessibility', score('accessibility'), goalOf('accessibility', 1, 1)),
-            row('best practices', score('best-practices'), goalOf('best-practices', 1, 1)),
-            row('SEO', score('seo'), goalOf('seo', 1, 1)),
-            row('total blocking time', (a) => `${Math.round(a.tbt)} ms`, ''),
-            row('longest main-thread task', (a) => `${Math.round(a.longest)} ms`,
-                `at most 50 ms on mobile: ${verdict(audit['kvadrel mobile'].longest <= 50)}`),
-            row('audits short of full marks', (a) => a.lost.join(', ') || 'none', ''),
+            `Lighthouse ${version} (npm, pinned), mobile (its default: a phone's screen, a 4 times slower processor ` +
+            'simulated by multiplying each main-thread task of the trace by 4, slow 4G) and desktop (`--preset=desktop`); ' +
+            "Kvadrel's run and the bare page's one after the other, each form factor in turn. Goal: 0.95 in every mobile " +
+            'run, 1 in every desktop run.',
+            '',
+            '| pass, form factor | Kvadrel, each run | median | bare page, each run | median | goal |',
+            '|---|---|---:|---|---:|---|',
+            ...lighthouseRows((name, k, b, form) => `| ${name} | ${scores(k, 'performance')} | ` +
+                `${median(k.map((r) => r.performance)).toFixed(2)} | ${scores(b, 'performance')} | ` +
+                `${median(b.map((r) => r.performance)).toFixed(2)} | ` +
+                verdict(k.every((r) => r.performance >= (form === 'mobile' ? 0.95 : 1))) + ' |'),
+            '',
+            '### Longest main-thread task and blocking time (Lighthouse, ms)',
+            '',
+            "The longest task of each run as Lighthouse counts it (on mobile, 4 times the trace's), Kvadrel's against the " +
+            "bare page's run beside it; then the longest of the tasks Lighthouse puts down to each page's own scripts, " +
+            "and the total blocking time, medians. Goal: no task of Kvadrel's longer than the bare page's longest plus " +
+            '50 ms in the same pair of runs.',
+            '',
+            '| pass, form factor | Kvadrel, each run | bare page, each run | most over the bare page | goal | longest of its scripts, Kvadrel / bare | blocking time, Kvadrel / bare |',
+            '|---|---|---|---:|---|---|---|',
+            ...lighthouseRows((name, k, b) => {
+                const over = Math.max(...k.map((r, i) => r.longest - b[i].longest));
+                return `| ${name} | ${k.map((r) => ms(r.longest)).join(', ')} | ${b.map((r) => ms(r.longest)).join(', ')} | ` +
+                    `${over > 0 ? '+' : ''}${ms(over)} | ${verdict(over <= 50)} | ` +
+                    `${ms(median(k.map((r) => r.scripts)))} / ${ms(median(b.map((r) => r.scripts)))} | ` +
+                    `${ms(median(k.map((r) => r.tbt)))} / ${ms(median(b.map((r) => r.tbt)))} |`;
+            }),
+            '',
+            `### Lighthouse's other categories (medians of ${LIGHTHOUSE_RUNS} runs)`,
+            '',
+            '| pass, form factor | accessibility | best practices | SEO | audits short of full marks in any run |',
+            '|---|---|---|---|---|',
+            ...lighthouseRows((name, k, b) => [['Kvadrel', k], ['bare page', b]].map(([page, runs]) =>
+                `| ${name}, ${page} | ${['accessibility', 'best-practices', 'seo'].map((c) => median(runs.map((r) => r[c])).toFixed(2)).join(' | ')} | ` +
+                `${[...new Set(runs.flatMap((r) => r.lost))].join(', ') || 'none'} |`).join('\n')),
+            '',
+            'Goal: accessibility, best practices and SEO at 1 for Kvadrel on both form factors: ' +
+            verdict(passes.every(([, p]) => ['kvadrel mobile', 'kvadrel desktop'].every((name) =>
+                ['accessibility', 'best-practices', 'seo'].every((c) => median(p.audits[name].map((r) => r[c])) >= 1)))) + '.',
             '',
         ].join('\n'));
         console.log(`bench: wrote the browser section of ${path.relative(root, output)}`);
     } finally {
+        busy.forEach((loop) => loop.kill());
         await browser.close();
         kvadrel.stop();
         bare.stop();

@@ -12,8 +12,9 @@
                                                  the Windows installer's texts)
 
 Every text a person sees is written in Czech, the source language: in the
-.ui files and, in the code, as the second argument of Translate("Context",
-"...") (vcl/Translate.h) or translate("Context", "...") (Qt). The template
+.ui files (read through forms.py), in the code as the second argument of
+Translate("Context", "...") (vcl/Translate.h) or translate("Context", "...")
+(Qt), and in the page's templates as {{...}} (context "Page"). The template
 kvadrel.pot lists them, each with its context: the window's class for a .ui
 text, as uic passes it to Qt's translator. A language is po/LANG.po and a
 line in po/LINGUAS. The readers here serve the generators (po2table.py, ui2web.py) and
@@ -26,12 +27,13 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
-# The .ui properties whose strings uic passes to the translator, less the
-# shortcuts, which stay the same in every language.
-UI_PROPERTIES = ("windowTitle", "text", "title", "toolTip", "accessibleName", "plainText")
+import forms
+
 UI_FILES = ("Unit1.ui", "Unit2.ui", "Unit3.ui")
 CODE_DIRS = ("workbench", "vcl", "app")
-# The page's own texts, written by its generator.
+# The page's own texts: in its templates, {{text}}; the frames' in its generator.
+TEMPLATE_FILES = ("app/web/index.html.in", "app/web/manifest.webmanifest.in")
+TEMPLATE_TEXT = re.compile(r"\{\{(.+?)\}\}")
 CODE_FILES = ("scripts/ui2web.py",)
 
 # The packaging's templates, written in Czech: the desktop entry's keys that
@@ -63,24 +65,8 @@ class Message:
 def ui_messages(path):
     """The texts of one .ui file in document order, with the property and
     widget each stands in, e.g. TForm1/Button1/text."""
-    root = ET.parse(path).getroot()
-    context = root.findtext("class")
-    found = []
-
-    def walk(element):
-        for child in element:
-            if child.tag == "property" and child.get("name") in UI_PROPERTIES:
-                string = child.find("string")
-                if string is not None and string.text and string.get("notr") != "true":
-                    found.append(Message(context, string.text, "%s/%s" % (element.get("name"), child.get("name"))))
-            elif child.tag == "item":
-                string = child.find("property/string")
-                found.append(Message(context, string.text, "%s/item" % element.get("name")))
-                continue
-            walk(child)
-
-    walk(root)
-    return found
+    form = forms.Form(path)
+    return [Message(form.context, text, "%s/%s" % (widget, name)) for widget, name, text in form.texts()]
 
 
 def decode(literal):
@@ -91,13 +77,20 @@ def decode(literal):
 def code_messages(source_dir):
     found = []
     paths = [path for folder in CODE_DIRS
-             for path in sorted(glob.glob(os.path.join(source_dir, folder, "**", "*.[ch]*"), recursive=True))]
-    for path in paths + [os.path.join(source_dir, name) for name in CODE_FILES]:
+             for path in sorted(glob.glob(os.path.join(source_dir, folder, "**", "*.[ch]*"), recursive=True))
+             if not path.endswith(".in")]
+    for path in paths + [os.path.join(source_dir, name) for name in TEMPLATE_FILES + CODE_FILES]:
         with open(path, encoding="utf-8") as f:
             text = f.read()
+        where = os.path.relpath(path, source_dir)
+        if path.endswith(".in"):
+            # as ui2web.py reads a template: its ## lines are its comments
+            text = "".join(line for line in text.splitlines(True) if not line.startswith("##"))
+            found += [Message("Page", msgid, where) for msgid in TEMPLATE_TEXT.findall(text)]
+            continue
         for call in CALL.finditer(text):
             msgid = "".join(decode(part) for part in LITERAL.findall(call[2]))
-            found.append(Message(call[1], msgid, os.path.relpath(path, source_dir)))
+            found.append(Message(call[1], msgid, where))
     return found
 
 

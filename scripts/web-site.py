@@ -58,7 +58,7 @@ def main():
     with open(template, encoding="utf-8") as f:
         worker = f.read()
     worker = worker.replace("@VERSION@", digest.hexdigest()[:16]).replace(
-        "@FILES@", ", ".join("'%s': '%s'" % item for item in sorted(files.items())))
+        "/*@FILES@*/", ", ".join("'%s': '%s'" % item for item in sorted(files.items())))
     with open(os.path.join(site, "sw.js"), "w", encoding="utf-8", newline="\n") as out:
         out.write(worker)
     with zipfile.ZipFile(zip_path + ".tmp", "w", zipfile.ZIP_DEFLATED) as z:

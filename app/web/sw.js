@@ -13,7 +13,7 @@
 'use strict';
 
 const VERSION = '@VERSION@';
-const FILES = {@FILES@};
+const FILES = {/*@FILES@*/};
 const CACHE = 'kvadrel-' + VERSION;
 
 function hex(buffer) {
@@ -45,11 +45,18 @@ self.addEventListener('message', (event) => {
         self.skipWaiting();
 });
 
+// The first build takes the open page at once: the page registers the
+// worker once the program runs, so it has all of its files by then. A later
+// build takes no page: one opened as it took over may hold the page of the
+// build before, whose other files must not come from this one; the page
+// that asked for it loads itself again.
 self.addEventListener('activate', (event) => {
-    event.waitUntil(caches.keys()
-        .then((keys) => Promise.all(keys.filter((key) => key.startsWith('kvadrel-') && key !== CACHE)
-            .map((key) => caches.delete(key))))
-        .then(() => self.clients.claim()));
+    event.waitUntil((async () => {
+        const older = (await caches.keys()).filter((key) => key.startsWith('kvadrel-') && key !== CACHE);
+        await Promise.all(older.map((key) => caches.delete(key)));
+        if (older.length === 0)
+            await self.clients.claim();
+    })());
 });
 
 // Cache first; the cache holds exactly this build's files. The page is

@@ -10,16 +10,16 @@ the real window descriptions, its header read back.
     test_ui2win.py SOURCE_DIR
 """
 import ast
-import importlib.util
+import os
 import re
 import sys
 import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 SOURCE = sys.argv.pop(1) if len(sys.argv) > 1 else "."
-spec = importlib.util.spec_from_file_location("ui2win", SOURCE + "/scripts/ui2win.py")
-ui2win = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(ui2win)
+sys.path.insert(0, os.path.join(SOURCE, "scripts"))
+import forms  # noqa: E402
+import ui2win  # noqa: E402
 
 HEADERS = {unit: ui2win.generate("%s/resources/%s.ui" % (SOURCE, unit)) for unit in ("Unit1", "Unit2", "Unit3")}
 WIDE = r'L("(?:[^"\\]|\\.)*")'
@@ -124,6 +124,29 @@ class Menu(unittest.TestCase):
                                   ("FVIRTKEY | FSHIFT", "VK_INSERT", "idSestupn1"),
                                   ("FVIRTKEY | FCONTROL", "VK_INSERT", "idVzestupn1"),
                                   ("FVIRTKEY", "VK_F1", "idNpovda2"), ("FVIRTKEY", "VK_F2", "idWeb1")})
+
+
+class Model(unittest.TestCase):
+    def test_modalWindowAndClockComeFromTheDesign(self):
+        for unit, modal, clocks in (("Unit1", False, ["lTime"]), ("Unit2", False, []), ("Unit3", True, [])):
+            with self.subTest(unit):
+                form = forms.Form("%s/resources/%s.ui" % (SOURCE, unit))
+                self.assertEqual(form.modal, modal)
+                self.assertEqual([w.name for w in form.widgets if w.clock], clocks)
+
+    def test_shortcutsAsWin32AndThePageNameThem(self):
+        for shortcut, win32, page in (
+            ("Ctrl+G", ("FVIRTKEY | FCONTROL", "'G'"), "Control+G"),
+            ("Shift+Ins", ("FVIRTKEY | FSHIFT", "VK_INSERT"), "Shift+Insert"),
+            ("F12", ("FVIRTKEY", "VK_F12"), "F12"),
+            ("Ctrl+Alt+PgDown", ("FVIRTKEY | FCONTROL | FALT", "VK_NEXT"), "Control+Alt+PageDown"),
+            ("Return", ("FVIRTKEY", "VK_RETURN"), "Enter"),
+        ):
+            with self.subTest(shortcut):
+                self.assertEqual((forms.win32_key(shortcut), forms.web_key(shortcut)), (win32, page))
+        for unknown in ("Ctrl+Foo", "Meta+G", "Ctrl+"):
+            with self.subTest(unknown), self.assertRaises(SystemExit):
+                forms.web_key(unknown)
 
 
 if __name__ == "__main__":

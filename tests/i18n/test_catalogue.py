@@ -14,11 +14,11 @@ import os
 import re
 import sys
 import unittest
-import xml.etree.ElementTree as ET
 
 SOURCE = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../.."))
 sys.path.insert(0, os.path.join(SOURCE, "scripts"))
 import catalogue  # noqa: E402
+import forms  # noqa: E402
 
 PO = os.path.join(SOURCE, "po")
 LANGUAGES = catalogue.languages(PO)
@@ -39,23 +39,14 @@ def mnemonic_groups():
     items."""
     groups = []
     for ui in catalogue.UI_FILES:
-        root = ET.parse(os.path.join(SOURCE, "resources", ui)).getroot()
-        context = root.findtext("class")
-        form = root.find("widget")
-        actions = {a.get("name"): a.findtext("property[@name='text']/string") for a in form.findall("action")}
-        menus = {m.get("name"): m for m in form.iter("widget") if m.get("class") == "QMenu"}
-        window = [b.findtext("property[@name='text']/string") for b in form.iter("widget")
-                  if b.get("class") == "QPushButton"]
-        for bar in form.iter("widget"):
-            if bar.get("class") == "QMenuBar":
-                for entry in bar.findall("addaction"):
-                    name = entry.get("name")
-                    window.append(menus[name].findtext("property[@name='title']/string") if name in menus
-                                  else actions[name])
+        form = forms.Form(os.path.join(SOURCE, "resources", ui))
+        context = form.context
+        window = [b.text("text") for b in form.buttons]
+        window += [e.title if isinstance(e, forms.Menu) else e.text for e in form.menubar.entries] if form.menubar else []
         groups.append((context, [(context, c) for c in window]))
-        for name, menu in menus.items():
-            items = [actions[a.get("name")] for a in menu.findall("addaction") if actions.get(a.get("name"))]
-            groups.append(("%s/%s" % (context, name), [(context, c) for c in items]))
+        for menu in form.menus():
+            items = [e.text for e in menu.entries if not isinstance(e, forms.Menu) and e.text]
+            groups.append(("%s/%s" % (context, menu.name), [(context, c) for c in items]))
     return groups
 
 

@@ -42,6 +42,19 @@ print(json.dumps({"first": FIRST_NUMBERS, "generate": FIRST_GENERATE, "blank": B
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// What a call on the page returns, or false where the page has closed itself
+// meanwhile: Konec's window.close(), which browsers allow a tab that has had
+// one visit only.
+async function whileOpen(page, call) {
+    try {
+        return await call();
+    } catch (error) {
+        if (page.isClosed())
+            return false;
+        throw error;
+    }
+}
+
 async function waitFor(what, test, timeout = 5000) {
     const end = Date.now() + bound(timeout);
     let last;
@@ -383,7 +396,7 @@ async function textCases(browser, url, words) {
     // Konec from the menu with help open: the clock stops, the windows close
     await keys(page, 'F1');
     await page.click('#TForm1-Konec1');
-    await waitFor('the end', async () => page.isClosed() || page.$eval('#ended', (e) => !e.hidden));
+    await waitFor('the end', async () => page.isClosed() || whileOpen(page, () => page.$eval('#ended', (e) => !e.hidden)));
     if (!page.isClosed()) {
         const stopped = (await clock(page))[0];
         await sleep(1200);
@@ -587,11 +600,12 @@ async function storm(browser, url) {
                 throw error;
         }
         // Konec: where the browser let it close the tab, a new tab; else a new start
+        const ended = await whileOpen(page, () => page.$eval('#ended', (e) => !e.hidden));
         if (page.isClosed()) {
             closed += 1;
             allProblems.push(...problems);
             ({ page, problems } = await open(browser, url));
-        } else if (await page.$eval('#ended', (e) => !e.hidden)) {
+        } else if (ended) {
             ends += 1;
             await page.reload();
             await page.waitForSelector('html[data-running]');

@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// WebKitGTK for the page tests: Debian's WebKitWebDriver drives MiniBrowser
-// on an Xvfb display of its own, and this gives the tests the few calls of
+// WebKitGTK for the page tests: Debian's WebKitWebDriver drives a small
+// WebKitGTK browser (webkit-browser.py, a profile on disk) on an Xvfb display
+// of its own, and this gives the tests the few calls of
 // puppeteer's Browser and Page they use, over plain W3C WebDriver (HTTP and
 // JSON), so the same cases run in all three engines. The language is the
 // process's: WebKitGTK takes it from LANG.
@@ -15,7 +16,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { bound } from './bound.mjs';
 
-const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+const BROWSER = path.join(path.dirname(new URL(import.meta.url).pathname), 'webkit-browser.py');
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // WebDriver's codes for the named keys puppeteer knows.
@@ -182,13 +183,20 @@ class Page {
         this.mouse = new Mouse(this);
     }
 
-    // A window the page closed itself (window.close()) is closed here too.
+    // A window the page closed itself (window.close()) is closed here too. A
+    // command in a window that is closing fails in other ways as well ("could
+    // not parse script result"): then the window is looked for until it is
+    // gone, or shown to stay.
     async call(method, where, body) {
         try {
             return await this.browser.session.send(method, where, body, this.handle);
         } catch (error) {
-            if (/no such window/.test(error.message))
-                this.closed = true;
+            const end = Date.now() + bound(2000);
+            this.closed = /no such window/.test(error.message);
+            while (!this.closed && Date.now() < end) {
+                await sleep(100);
+                await this.browser.handles();
+            }
             throw error;
         }
     }
@@ -278,21 +286,20 @@ class Page {
 
     isClosed() { return this.closed; }
 
-    // Closing the last window would end the session: a blank one is opened
-    // first and kept for the next page.
     async close() {
         if (this.closed)
             return;
-        if ((await this.browser.handles()).length === 1)
-            this.browser.spare = (await this.browser.session.send('POST', '/window/new', { type: 'tab' })).handle;
         await this.call('DELETE', '/window');
         this.closed = true;
     }
 }
 
+// The window the session opened with stays open and blank, and every page
+// gets a window of its own, opened from it: a session whose last window has
+// closed (a page's own window.close() too) can open no other.
 class Browser {
     constructor(driver, xvfb, session, handle) {
-        this.spare = handle; // the window the session opened with
+        this.home = handle;
         this.driver = driver;
         this.xvfb = xvfb;
         this.session = session;
@@ -306,12 +313,8 @@ class Browser {
         return handles;
     }
 
-    // Every page in a window of its own, the spare one first.
     async newPage() {
-        let handle = this.spare;
-        this.spare = null;
-        if (!handle)
-            handle = (await this.session.send('POST', '/window/new', { type: 'tab' })).handle;
+        const { handle } = await this.session.send('POST', '/window/new', { type: 'tab' }, this.home);
         this.known.add(handle);
         const page = new Page(this, handle);
         (this.pages ||= []).push(page);
@@ -337,11 +340,20 @@ class Browser {
         throw new Error('no new window');
     }
 
+    // The session ends, then every process of the browser's, so that none
+    // still writes to the profile when it is removed.
     async close() {
         try {
             await this.session.send('DELETE', '');
         } finally {
-            this.driver.kill();
+            const ended = new Promise((resolve) => this.driver.on('exit', resolve));
+            try {
+                process.kill(-this.driver.pid, 'SIGKILL');
+            } catch {
+                // gone already
+            }
+            if (this.driver.exitCode === null && this.driver.signalCode === null)
+                await ended;
             this.xvfb.kill();
         }
     }
@@ -362,8 +374,9 @@ export async function launchWebKit(profile, env) {
         XDG_CACHE_HOME: path.join(home, 'cache'), XDG_DATA_HOME: path.join(home, 'data') };
     delete environment.LC_ALL; // LANG alone says the language
     delete environment.LANGUAGE;
+    // a process group of its own: the browser and WebKit's processes with it
     const driver = spawn('/usr/bin/WebKitWebDriver', ['--port=' + port, '--host=127.0.0.1'],
-        { stdio: 'ignore', env: environment });
+        { stdio: 'ignore', env: environment, detached: true });
     const base = `http://127.0.0.1:${port}`;
     for (let tries = 0; ; ++tries) {
         try {
@@ -378,8 +391,7 @@ export async function launchWebKit(profile, env) {
     const answer = await (await fetch(base + '/session', {
         method: 'POST', headers: { 'Content-Type': 'application/json' },
         body: JSON.stringify({ capabilities: { alwaysMatch: {
-            browserName: 'MiniBrowser',
-            'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
+            'webkitgtk:browserOptions': { binary: BROWSER, args: [] },
             // every other host through a proxy that is not there
             proxy: { proxyType: 'manual', httpProxy: '127.0.0.1:9', sslProxy: '127.0.0.1:9', noProxy: ['127.0.0.1'] },
         } } }),

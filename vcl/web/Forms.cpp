@@ -157,7 +157,7 @@ void OpenWebPage(const std::string& address)
 
 } // namespace vcl
 
-// A click, shortcut or mnemonic from page.js (Module.ccall). What a handler
+// A click, shortcut or mnemonic from the page's script (Module.ccall). What a handler
 // throws is shown, and the page goes on.
 extern "C" EMSCRIPTEN_KEEPALIVE void kvadrelDispatch(const char* form, const char* control)
 {

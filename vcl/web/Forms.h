@@ -5,7 +5,7 @@
 // The browser half of the platform layer: the application object, the
 // window base TForm bound to the page's markup (generated from the .ui
 // files), the timer and the web page. Keys and clicks reach the windows
-// from page.js through kvadrelDispatch(form, control).
+// from the page's script (vcl/web/page/) through kvadrelDispatch(form, control).
 #pragma once
 
 #include "Page.h"

@@ -4,7 +4,7 @@
 
 # Kvadrel for Windows: what goes into the install folder, a portable zip and
 # an installer (CPack's ZIP and NSIS generators). Included from
-# CMakeLists.txt here when building for Windows.
+# CMakeLists.txt here when building the Win32 front-end.
 #
 # Both packages hold the same three files at their top: kvadrel.exe,
 # README.txt and LICENSE.txt. The texts get CR LF line ends, so that every
@@ -105,7 +105,7 @@ set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # The installer and the uninstaller wear the program's icon (app/win32 draws
 # it from the SVG) and Kvadrel's name at the foot of their pages (set below:
 # CPack's own branding option needs a makensis built for Windows).
-set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/app/win32/generated/kvadrel.ico)
+get_target_property(CPACK_NSIS_MUI_ICON kvadrel KVADREL_ICON)
 set(CPACK_NSIS_MUI_UNIICON ${CPACK_NSIS_MUI_ICON})
 # A 64-bit program belongs in the 64-bit Program Files, and its installer is
 # a 64-bit program too (NSIS's amd64 stub): it then writes the 64-bit
