@@ -8,4 +8,5 @@
 // the same rule (tests/system/harness.py, bound).
 import os from 'node:os';
 
-export const bound = (ms) => ms * Math.max(1, os.loadavg()[0] / os.cpus().length);
+// Whole milliseconds, as timers take them.
+export const bound = (ms) => Math.ceil(ms * Math.max(1, os.loadavg()[0] / os.cpus().length));

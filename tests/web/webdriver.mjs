@@ -13,6 +13,7 @@
 // request.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
+import net from 'node:net';
 import path from 'node:path';
 import { bound } from './bound.mjs';
 
@@ -346,17 +347,36 @@ class Browser {
         try {
             await this.session.send('DELETE', '');
         } finally {
-            const ended = new Promise((resolve) => this.driver.on('exit', resolve));
-            try {
-                process.kill(-this.driver.pid, 'SIGKILL');
-            } catch {
-                // gone already
-            }
-            if (this.driver.exitCode === null && this.driver.signalCode === null)
-                await ended;
+            await endGroup(this.driver);
             this.xvfb.kill();
         }
     }
+}
+
+// The driver's process group ended: the driver, the browser and WebKit's
+// processes.
+async function endGroup(driver) {
+    const ended = new Promise((resolve) => driver.on('exit', resolve));
+    try {
+        process.kill(-driver.pid, 'SIGKILL');
+    } catch {
+        // gone already
+    }
+    if (driver.exitCode === null && driver.signalCode === null)
+        await ended;
+}
+
+// A port no one listens on now, from the system: WebKitWebDriver takes it a
+// moment later (a port picked at random could be another run's driver's).
+function freePort() {
+    return new Promise((resolve, reject) => {
+        const server = net.createServer();
+        server.on('error', reject);
+        server.listen(0, '127.0.0.1', () => {
+            const { port } = server.address();
+            server.close(() => resolve(port));
+        });
+    });
 }
 
 // Xvfb on a free display, WebKitWebDriver on a free port, one session.
@@ -367,39 +387,69 @@ export async function launchWebKit(profile, env) {
         xvfb.stdio[3].on('data', (d) => resolve(d.toString().trim()));
         xvfb.on('exit', () => reject(new Error('Xvfb ended')));
     });
-    const port = 20000 + Math.floor(Math.random() * 20000);
     const home = path.join(profile, 'home');
     fs.mkdirSync(home, { recursive: true, mode: 0o700 });
     const environment = { ...process.env, ...env, DISPLAY: ':' + display, HOME: home, XDG_RUNTIME_DIR: home,
         XDG_CACHE_HOME: path.join(home, 'cache'), XDG_DATA_HOME: path.join(home, 'data') };
     delete environment.LC_ALL; // LANG alone says the language
     delete environment.LANGUAGE;
-    // a process group of its own: the browser and WebKit's processes with it
+    // Now and then (about one start in 80, at a load of 5 to 10) a driver
+    // answers its status but never the new session, and neither it nor the
+    // browser says anything: such a driver is ended and one more started.
+    for (let attempt = 1; ; ++attempt) {
+        const { driver, base, answer } = await startSession(profile, environment);
+        if (answer.value?.sessionId) {
+            const session = new Session(base, answer.value.sessionId);
+            const handle = await session.send('GET', '/window');
+            session.current = handle;
+            return new Browser(driver, xvfb, session, handle);
+        }
+        await endGroup(driver);
+        if (attempt === 2) {
+            xvfb.kill();
+            throw answer.error;
+        }
+        console.log(answer.error.message + '; another WebKitWebDriver');
+    }
+}
+
+// WebKitWebDriver, in a process group of its own (the browser and WebKit's
+// processes with it; what they say on stderr goes to the profile), and a
+// session: its answer, or the error that came instead.
+async function startSession(profile, environment) {
+    const port = await freePort();
+    const log = path.join(profile, 'webdriver.log');
     const driver = spawn('/usr/bin/WebKitWebDriver', ['--port=' + port, '--host=127.0.0.1'],
-        { stdio: 'ignore', env: environment, detached: true });
+        { stdio: ['ignore', 'ignore', fs.openSync(log, 'a')], env: environment, detached: true });
+    const failed = (what) => new Error(`${what} (WebKitWebDriver ${driver.exitCode === null ? 'running' : 'ended'}; `
+        + `its log: ${fs.readFileSync(log, 'utf8').slice(-2000)})`);
     const base = `http://127.0.0.1:${port}`;
-    for (let tries = 0; ; ++tries) {
+    const end = Date.now() + bound(10000);
+    for (;;) {
         try {
             if ((await (await fetch(base + '/status')).json()).value.ready)
                 break;
-        } catch (error) {
-            if (tries > 200)
-                throw error;
+        } catch {
+            if (Date.now() > end || driver.exitCode !== null)
+                return { driver, base, answer: { error: failed('WebKitWebDriver did not start') } };
         }
         await sleep(50);
     }
-    const answer = await (await fetch(base + '/session', {
-        method: 'POST', headers: { 'Content-Type': 'application/json' },
-        body: JSON.stringify({ capabilities: { alwaysMatch: {
-            'webkitgtk:browserOptions': { binary: BROWSER, args: [] },
-            // every other host through a proxy that is not there
-            proxy: { proxyType: 'manual', httpProxy: '127.0.0.1:9', sslProxy: '127.0.0.1:9', noProxy: ['127.0.0.1'] },
-        } } }),
-    })).json();
-    if (!answer.value.sessionId)
-        throw new Error('WebKitWebDriver: ' + JSON.stringify(answer.value));
-    const session = new Session(base, answer.value.sessionId);
-    const handle = await session.send('GET', '/window');
-    session.current = handle;
-    return new Browser(driver, xvfb, session, handle);
+    try {
+        const response = await fetch(base + '/session', {
+            signal: AbortSignal.timeout(bound(60000)),
+            method: 'POST', headers: { 'Content-Type': 'application/json' },
+            body: JSON.stringify({ capabilities: { alwaysMatch: {
+                'webkitgtk:browserOptions': { binary: BROWSER, args: [] },
+                // every other host through a proxy that is not there
+                proxy: { proxyType: 'manual', httpProxy: '127.0.0.1:9', sslProxy: '127.0.0.1:9', noProxy: ['127.0.0.1'] },
+            } } }),
+        });
+        const answer = await response.json();
+        return { driver, base, answer: answer.value?.sessionId ? answer
+            : { error: failed('no session: ' + JSON.stringify(answer.value)) } };
+    } catch (error) {
+        return { driver, base, answer: { error: failed('no session: ' + error.message) } };
+    }
 }
+
