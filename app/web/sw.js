@@ -60,16 +60,12 @@ self.addEventListener('activate', (event) => {
 });
 
 // Cache first; the cache holds exactly this build's files. The page is
-// cached as ./ and answers for ./index.html too. A newer build's worker
-// deletes this cache when it takes over, and a request already handed to
-// this worker may then find it gone: it is answered from the newer build's
-// cache, as the server would answer it, and offline too.
+// cached as ./ and answers for ./index.html too.
 self.addEventListener('fetch', (event) => {
     if (event.request.method !== 'GET')
         return;
     const scope = self.registration.scope;
     const request = event.request.url.split(/[?#]/)[0] === scope + 'index.html' ? scope : event.request;
     event.respondWith(caches.match(request, { cacheName: CACHE, ignoreSearch: true })
-        .then((hit) => hit || caches.match(request, { ignoreSearch: true }))
         .then((hit) => hit || fetch(event.request)));
 });

@@ -44,11 +44,16 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // What a call on the page returns, or false where the page has closed itself
 // meanwhile: Konec's window.close(), which browsers allow a tab that has had
-// one visit only.
+// one visit only. The tab closes after the page has shown that the program
+// ended, so a call may fail while the window is still going: it is given its
+// bound to go.
 async function whileOpen(page, call) {
     try {
         return await call();
     } catch (error) {
+        const end = Date.now() + bound(2000);
+        while (!page.isClosed() && Date.now() < end)
+            await sleep(100);
         if (page.isClosed())
             return false;
         throw error;
@@ -397,7 +402,7 @@ async function textCases(browser, url, words) {
     await keys(page, 'F1');
     await page.click('#TForm1-Konec1');
     await waitFor('the end', async () => page.isClosed() || whileOpen(page, () => page.$eval('#ended', (e) => !e.hidden)));
-    if (!page.isClosed()) {
+    await whileOpen(page, async () => {
         const stopped = (await clock(page))[0];
         await sleep(1200);
         assert.equal((await clock(page))[0], stopped, 'the clock stopped');
@@ -407,7 +412,7 @@ async function textCases(browser, url, words) {
         await Promise.all([page.waitForNavigation(), page.click('#ended a')]);
         await page.waitForSelector('html[data-running]');
         assert.deepEqual(await inputs(page), expected.first, 'a new start');
-    }
+    });
     assert.deepEqual(problems, []);
 
     // a phone: 360 CSS pixels, the windows scaled down, nothing cut off
@@ -590,26 +595,26 @@ async function storm(browser, url) {
     const allProblems = [];
     let ends = 0, closed = 0;
     for (let i = 0; i < 600; ++i) {
-        try {
+        await whileOpen(page, async () => {
             if (random() < 0.2)
                 await page.mouse.click(Math.floor(random() * 430), Math.floor(random() * 280));
             else
                 await keys(page, pick(stormKeys));
-        } catch (error) {
-            if (!page.isClosed())
-                throw error;
-        }
+        });
         // Konec: where the browser let it close the tab, a new tab; else a new start
-        const ended = await whileOpen(page, () => page.$eval('#ended', (e) => !e.hidden));
+        const ended = await whileOpen(page, async () => {
+            if (!await page.$eval('#ended', (e) => !e.hidden))
+                return false;
+            await page.reload();
+            await page.waitForSelector('html[data-running]');
+            return true;
+        });
         if (page.isClosed()) {
             closed += 1;
             allProblems.push(...problems);
             ({ page, problems } = await open(browser, url));
-        } else if (ended) {
+        } else if (ended)
             ends += 1;
-            await page.reload();
-            await page.waitForSelector('html[data-running]');
-        }
     }
     problems.push(...allProblems);
     console.log(`storm: Konec ended the program ${ends + closed} times (${closed} with the tab closed)`);
