@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the main window's controls do, the same in every front-end: which
+// What the windows' controls do, the same in every front-end: which
 // command each button and menu item runs, the colours of the colour box's
 // items, and the help text with the web page's address. A front-end only
 // finds its controls by their names in the .ui files.
@@ -22,13 +22,14 @@ inline constexpr std::string_view webAddress = KVADREL_WEB_ADDRESS;
 // The main window's commands, named as its handlers.
 enum class Command { Generuj, go_up, go_down, Prumer, Max, new_color, Konec, ShowHelp, WebShow };
 
-struct CommandBinding {
-    std::string_view control; // the button's or menu item's object name
-    Command command;
+// A control, by its object name, and the command it runs.
+template <typename C> struct Binding {
+    std::string_view control;
+    C command;
 };
 
 // Which command each button and menu item (and so its shortcut) runs.
-inline constexpr CommandBinding commands[] = {
+inline constexpr Binding<Command> commands[] = {
     { "Button1", Command::Generuj },
     { "Button2", Command::go_up },
     { "Button3", Command::go_down },
@@ -70,6 +71,20 @@ template <typename Form> auto handlerOf(Command command) -> decltype(&Form::Gene
         return &Form::WebShow;
     }
     return nullptr;
+}
+
+// The help window's buttons: Zpět closes it, Web runs the web command.
+enum class HelpCommand { Konec, WebShow };
+
+inline constexpr Binding<HelpCommand> helpCommands[] = {
+    { "Button1", HelpCommand::Konec },
+    { "Button9", HelpCommand::WebShow },
+};
+
+// The member of a front-end's help window that runs `command`.
+template <typename Form> auto handlerOf(HelpCommand command) -> decltype(&Form::Konec)
+{
+    return command == HelpCommand::Konec ? &Form::Konec : &Form::WebShow;
 }
 
 // The colours of the colour box's items, in item order.

@@ -25,6 +25,12 @@ using vcl::IntToStr;
 
 Table cisla = {};
 
+void CheckIndex(const TStrings& list, int index)
+{
+    if (index < 0 || index >= list.Count())
+        throw vcl::Exception(vcl::Arg(vcl::Translate("Messages", "Index řádku mimo rozsah (%1)"), IntToStr(index)));
+}
+
 int draw()
 {
     const std::uint32_t r = static_cast<std::uint32_t>(vcl::rand());

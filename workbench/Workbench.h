@@ -27,6 +27,10 @@ public:
     virtual void EndUpdate() { }
 };
 
+// Throws vcl::Exception when `list` has no line `index`: what a line list's
+// Get and Put do with an index out of range.
+void CheckIndex(const TStrings& list, int index);
+
 // Slots 0 to 9: the current numbers in drawn order. Slots 10 to 19: the
 // numbers as the last ordering placed them.
 using Table = std::int32_t[20];

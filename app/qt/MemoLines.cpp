@@ -4,9 +4,6 @@
 
 #include "MemoLines.h"
 
-#include "SysUtils.h"
-#include "Translate.h"
-
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -28,13 +25,13 @@ void MemoLines::Add(const std::string& text)
 
 std::string MemoLines::Get(int index) const
 {
-    checkIndex(index);
+    workbench::CheckIndex(*this, index);
     return document->findBlockByNumber(index).text().toStdString();
 }
 
 void MemoLines::Put(int index, const std::string& text)
 {
-    checkIndex(index);
+    workbench::CheckIndex(*this, index);
     const QTextBlock block = document->findBlockByNumber(index);
     const QString line = QString::fromStdString(text);
     if (block.text() == line)
@@ -68,11 +65,4 @@ MemoLines::~MemoLines()
 int MemoLines::Count() const
 {
     return document->isEmpty() ? 0 : document->blockCount();
-}
-
-void MemoLines::checkIndex(int index) const
-{
-    if (index < 0 || index >= Count())
-        throw vcl::Exception(
-            vcl::Arg(vcl::Translate("Messages", "Index řádku mimo rozsah (%1)"), vcl::IntToStr(index)));
 }

@@ -29,8 +29,6 @@ public:
     Q_DISABLE_COPY_MOVE(MemoLines)
 
 private:
-    void checkIndex(int index) const;
-
     QTextDocument* document;
     int updates = 0;
 };

@@ -8,12 +8,9 @@
 #include "Commands.h"
 #include "Forms.h"
 #include "MemoLines.h"
-#include "Spoken.h"
-#include "SysUtils.h"
 #include "Translate.h"
 #include "Unit2.h"
 #include "Unit3.h"
-#include "Workbench.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -26,8 +23,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-using Handler = void (TForm1::*)(QObject*);
-
 QString text(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -35,8 +30,80 @@ QString text(const std::string& text)
 
 } // namespace
 
+// The main window as the core sees it.
+class TForm1::CoreView final : public workbench::TView {
+public:
+    explicit CoreView(TForm1& form)
+        : form(form)
+    {
+    }
+
+    std::unique_ptr<workbench::TStrings> Lines(workbench::List list) override
+    {
+        return std::make_unique<MemoLines>(list == workbench::List::Inp ? form.ui.mInp : form.ui.mOut);
+    }
+
+    std::string ColourText() override { return form.ui.sColor->currentText().toStdString(); }
+
+    std::vector<std::string> ColourItems() override
+    {
+        std::vector<std::string> items;
+        items.reserve(form.ui.sColor->count());
+        for (int i = 0; i < form.ui.sColor->count(); ++i)
+            items.push_back(form.ui.sColor->itemText(i).toStdString());
+        return items;
+    }
+
+    void ShowColourItem(int item) override
+    {
+        form.ui.sColor->setCurrentIndex(item);
+        form.ui.sColor->setEditText(form.ui.sColor->itemText(item));
+    }
+
+    void PaintLists(vcl::TColor color) override
+    {
+        form.listColor = color;
+        form.paintLists();
+    }
+
+    void ShowMaximum(const std::string& maximum, const std::string& description) override
+    {
+        Form3->ui.lMax->setText(text(maximum));
+        // Said as the window opens, as a dialog's description is.
+        Form3->setAccessibleDescription(text(description));
+        Form3->exec();
+    }
+
+    void OpenHelp() override
+    {
+        // show() alone does nothing for a minimised window, which is still visible.
+        Form2->setWindowState(Form2->windowState() & ~Qt::WindowMinimized);
+        Form2->show();
+        Form2->raise();
+        Form2->activateWindow();
+    }
+
+    void OpenWebPage(std::string_view address) override
+    {
+        vcl::OpenWebPage(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())));
+    }
+
+    void Quit() override { form.close(); }
+
+    void Announce(const std::string& text) override { form.announcer->Announce(QString::fromStdString(text)); }
+
+    std::string ShownTime() override { return form.ui.lTime->text().toStdString(); }
+
+    // A label is read by its text: "Čas:" and the time beside it.
+    void ShowTime(const std::string& time) override { form.ui.lTime->setText(text(time)); }
+
+private:
+    TForm1& form;
+};
+
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent)
+    , TMainWindow(std::make_unique<CoreView>(*this))
     , Timer1(new QTimer(this))
 {
     ui.setupUi(this);
@@ -52,15 +119,10 @@ TForm1::TForm1(QWidget* parent)
     ui.lTime->setFont(clockFont);
     makeStatusStrip();
 
-    // Each command's result is said once it has run.
     for (const auto& [name, command] : workbench::commands) {
         QObject* control = findChild<QObject*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-        const Handler handler = workbench::handlerOf<TForm1>(command);
-        const auto run = [this, control, handler, command = command] {
-            (this->*handler)(control);
-            if (const std::string result = workbench::Announcement(command); !result.empty())
-                announcer->Announce(text(result));
-        };
+        const auto handler = workbench::handlerOf<TForm1>(command);
+        const auto run = [this, control, handler] { (this->*handler)(control); };
         if (auto* button = qobject_cast<QPushButton*>(control))
             connect(button, &QPushButton::clicked, this, vcl::Guarded(run));
         else if (auto* item = qobject_cast<QAction*>(control))
@@ -82,13 +144,14 @@ TForm1::TForm1(QWidget* parent)
     QAbstractItemView* list = ui.sColor->view();
     list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth());
     // A text typed in it that names an item becomes that item when the typing ends.
-    connect(ui.sColor->lineEdit(), &QLineEdit::editingFinished, this, vcl::Guarded([this] { selectNamedColour(); }));
+    connect(ui.sColor->lineEdit(), &QLineEdit::editingFinished, this,
+        vcl::Guarded([this] { workbench::SelectNamedColour(View()); }));
 
     // The editable colour box claims Ctrl+Ins and Shift+Ins (copy, paste)
     // before the menu sees them; the window's shortcuts come first.
     ui.sColor->installEventFilter(this);
 
-    Timer1->setInterval(100);
+    Timer1->setInterval(workbench::TClock::interval);
     connect(Timer1, &QTimer::timeout, this, vcl::Guarded([this] { delejCas(Timer1); }));
     Timer1->start();
 
@@ -126,39 +189,6 @@ void TForm1::makeStatusStrip()
     announcer = new vcl::TAnnouncer(strip);
 }
 
-void TForm1::delejCas(QObject*)
-{
-    // A label is read by its text: "Čas:" and the time beside it.
-    const QString shown = text(vcl::TimeToStr(vcl::Time()));
-    if (ui.lTime->text() != shown)
-        ui.lTime->setText(shown);
-}
-
-void TForm1::Generuj(QObject*)
-{
-    MemoLines inp(ui.mInp);
-    workbench::Generuj(inp);
-}
-
-void TForm1::napln(QObject*)
-{
-    MemoLines inp(ui.mInp);
-    MemoLines out(ui.mOut);
-    workbench::napln(inp, out);
-}
-
-void TForm1::new_color(QObject*)
-{
-    const int ItemIndex = selectNamedColour();
-    if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(workbench::itemColors))) {
-        announcer->Announce(text(workbench::ColourAnnouncement({})));
-        return;
-    }
-    listColor = workbench::itemColors[ItemIndex];
-    paintLists();
-    announcer->Announce(text(workbench::ColourAnnouncement(ui.sColor->itemText(ItemIndex).toStdString())));
-}
-
 // The lists in the chosen colour. The colours were designed for a white list,
 // and most are unreadable on a dark one (navy on dark grey is 1:1): in a dark
 // theme a list that shows one keeps the designed white background. Until a
@@ -182,71 +212,4 @@ void TForm1::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
         paintLists();
-}
-
-// The colour box's item that its text names (workbench::NamedItem: as typing
-// z completes it, "z - zelená", or the letter alone) is selected and the box
-// shows its own text. A text that names no item selects nothing: -1.
-int TForm1::selectNamedColour()
-{
-    QComboBox* box = ui.sColor;
-    std::vector<std::string> items;
-    items.reserve(box->count());
-    for (int i = 0; i < box->count(); ++i)
-        items.push_back(box->itemText(i).toStdString());
-    const int i = workbench::NamedItem(box->currentText().toStdString(), items);
-    if (i >= 0) {
-        box->setCurrentIndex(i);
-        box->setEditText(box->itemText(i));
-    }
-    return i;
-}
-
-void TForm1::go_up(QObject*)
-{
-    MemoLines inp(ui.mInp);
-    MemoLines out(ui.mOut);
-    workbench::go_up(inp, out);
-}
-
-void TForm1::go_down(QObject*)
-{
-    MemoLines inp(ui.mInp);
-    MemoLines out(ui.mOut);
-    workbench::go_down(inp, out);
-}
-
-void TForm1::Konec(QObject*)
-{
-    close();
-}
-
-void TForm1::WebShow(QObject*)
-{
-    vcl::OpenWebPage(text(std::string(workbench::webAddress)));
-}
-
-void TForm1::ShowHelp(QObject*)
-{
-    // show() alone does nothing for a minimised window, which is still visible.
-    Form2->setWindowState(Form2->windowState() & ~Qt::WindowMinimized);
-    Form2->show();
-    Form2->raise();
-    Form2->activateWindow();
-}
-
-void TForm1::Prumer(QObject*)
-{
-    MemoLines out(ui.mOut);
-    workbench::Prumer(out);
-}
-
-void TForm1::Max(QObject*)
-{
-    MemoLines out(ui.mOut);
-    const std::string maximum = workbench::Max(out);
-    Form3->ui.lMax->setText(text(maximum));
-    // Said as the window opens, as a dialog's description is.
-    Form3->setAccessibleDescription(text(workbench::MaximumDescription(maximum)));
-    Form3->exec();
 }

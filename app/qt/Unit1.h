@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Graphics.h"
+#include "Interaction.h"
 #include "ui_Unit1.h"
 
 #include <QMainWindow>
@@ -19,24 +20,12 @@ namespace vcl {
 class TAnnouncer;
 }
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public workbench::TMainWindow<QObject*> {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(TForm1)
-
-    void delejCas(QObject* Sender);
-    void Generuj(QObject* Sender);
-    void napln(QObject* Sender);
-    void new_color(QObject* Sender);
-    void go_up(QObject* Sender);
-    void go_down(QObject* Sender);
-    void Konec(QObject* Sender);
-    void WebShow(QObject* Sender);
-    void ShowHelp(QObject* Sender);
-    void Prumer(QObject* Sender);
-    void Max(QObject* Sender);
 
     Ui::TForm1 ui;
     QTimer* Timer1;
@@ -46,7 +35,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    int selectNamedColour();
+    class CoreView; // the window as the core sees it
+
     void paintLists();
     void makeStatusStrip();
 

@@ -23,8 +23,12 @@ TForm2::TForm2(QWidget* parent)
     ui.Memo1->setPlainText(QString::fromStdString(workbench::HelpText(ui.Memo1->toPlainText().toStdString())));
     paintHelpText();
 
-    connect(ui.Button1, &QPushButton::clicked, this, vcl::Guarded([this] { Konec(ui.Button1); }));
-    connect(ui.Button9, &QPushButton::clicked, this, vcl::Guarded([this] { WebShow(ui.Button9); }));
+    for (const auto& [name, command] : workbench::helpCommands) {
+        auto* button = findChild<QPushButton*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        const auto handler = workbench::handlerOf<TForm2>(command);
+        connect(
+            button, &QPushButton::clicked, this, vcl::Guarded([this, button, handler] { (this->*handler)(button); }));
+    }
 }
 
 void TForm2::Konec(QObject*)

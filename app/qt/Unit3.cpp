@@ -5,6 +5,7 @@
 #include "Unit3.h"
 
 #include "Forms.h"
+#include "Interaction.h"
 
 TForm3* Form3 = nullptr;
 
@@ -16,8 +17,8 @@ TForm3::TForm3(QWidget* parent)
         | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     move(192, 107);
-    vcl::SetFontColor(ui.Label1, vcl::clPurple);
-    vcl::SetFontColor(ui.lMax, vcl::clRed);
+    vcl::SetFontColor(ui.Label1, workbench::maximumCaptionColor);
+    vcl::SetFontColor(ui.lMax, workbench::maximumColor);
     paintBackground();
 }
 

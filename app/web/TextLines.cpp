@@ -4,9 +4,6 @@
 
 #include "TextLines.h"
 
-#include "SysUtils.h"
-#include "Translate.h"
-
 TextLines::TextLines(vcl::TElement area)
     : area(std::move(area))
 {
@@ -33,13 +30,6 @@ TextLines::~TextLines()
     area.Set("value", text);
 }
 
-void TextLines::checkIndex(int index) const
-{
-    if (index < 0 || index >= Count())
-        throw vcl::Exception(
-            vcl::Arg(vcl::Translate("Messages", "Index řádku mimo rozsah (%1)"), vcl::IntToStr(index)));
-}
-
 void TextLines::Add(const std::string& text)
 {
     lines.push_back(text);
@@ -48,13 +38,13 @@ void TextLines::Add(const std::string& text)
 
 std::string TextLines::Get(int index) const
 {
-    checkIndex(index);
+    workbench::CheckIndex(*this, index);
     return lines[static_cast<std::size_t>(index)];
 }
 
 void TextLines::Put(int index, const std::string& text)
 {
-    checkIndex(index);
+    workbench::CheckIndex(*this, index);
     lines[static_cast<std::size_t>(index)] = text;
     changed = true;
 }

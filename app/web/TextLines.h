@@ -27,8 +27,6 @@ public:
     int Count() const override;
 
 private:
-    void checkIndex(int index) const;
-
     const vcl::TElement area;
     std::vector<std::string> lines;
     bool changed = false;

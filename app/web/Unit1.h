@@ -7,32 +7,21 @@
 #pragma once
 
 #include "Forms.h"
+#include "Interaction.h"
 
 #include <memory>
 #include <string>
 
-class TForm1 : public vcl::TForm {
+class TForm1 : public vcl::TForm, public workbench::TMainWindow<vcl::TSender> {
 public:
     TForm1();
-
-    void delejCas(vcl::TSender Sender);
-    void Generuj(vcl::TSender Sender);
-    void napln(vcl::TSender Sender);
-    void new_color(vcl::TSender Sender);
-    void go_up(vcl::TSender Sender);
-    void go_down(vcl::TSender Sender);
-    void Konec(vcl::TSender Sender);
-    void WebShow(vcl::TSender Sender);
-    void ShowHelp(vcl::TSender Sender);
-    void Prumer(vcl::TSender Sender);
-    void Max(vcl::TSender Sender);
 
     void OnCommand(vcl::TSender Sender) override;
 
 private:
+    class CoreView; // the window as the core sees it
+
     std::unique_ptr<vcl::TTimer> Timer1;
-    vcl::TDateTime shownAt = -1; // the time of day the clock last showed
-    std::string shownTime;
 };
 
 extern TForm1* Form1;

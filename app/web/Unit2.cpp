@@ -20,10 +20,12 @@ TForm2::TForm2()
 
 void TForm2::OnCommand(vcl::TSender Sender)
 {
-    if (Sender == "Button1" || Sender == "close") // Zpět; Enter and Esc press it
-        Konec(Sender);
-    else if (Sender == "Button9")
-        WebShow(Sender);
+    if (Sender == "close") // Enter and Esc press Zpět
+        return Konec(Sender);
+    for (const auto& [name, command] : workbench::helpCommands) {
+        if (name == Sender)
+            return (this->*workbench::handlerOf<TForm2>(command))(Sender);
+    }
 }
 
 void TForm2::Show()

@@ -4,15 +4,15 @@
 
 #include "Unit3.h"
 
-#include "Graphics.h"
+#include "Interaction.h"
 
 TForm3* Form3 = nullptr;
 
 TForm3::TForm3()
     : TForm("TForm3")
 {
-    vcl::SetFontColor(Control("Label1"), vcl::clPurple);
-    vcl::SetFontColor(Control("lMax"), vcl::clRed);
+    vcl::SetFontColor(Control("Label1"), workbench::maximumCaptionColor);
+    vcl::SetFontColor(Control("lMax"), workbench::maximumColor);
 }
 
 // Esc and the close box close the window (the dialog's own); nothing else

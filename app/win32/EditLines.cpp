@@ -4,9 +4,7 @@
 
 #include "EditLines.h"
 
-#include "SysUtils.h"
 #include "SysUtilsWindows.h"
-#include "Translate.h"
 
 namespace {
 
@@ -43,13 +41,13 @@ void EditLines::Add(const std::string& text)
 
 std::string EditLines::Get(int index) const
 {
-    checkIndex(index);
+    workbench::CheckIndex(*this, index);
     return vcl::Utf16ToUtf8(lineText(edit, index));
 }
 
 void EditLines::Put(int index, const std::string& text)
 {
-    checkIndex(index);
+    workbench::CheckIndex(*this, index);
     const std::wstring line = vcl::Utf8ToUtf16(text);
     if (lineText(edit, index) == line)
         return; // spares the list a repaint
@@ -66,11 +64,4 @@ int EditLines::Count() const
 {
     const auto lines = static_cast<int>(SendMessageW(edit, EM_GETLINECOUNT, 0, 0));
     return lineSpan(edit, lines - 1).second == 0 ? lines - 1 : lines;
-}
-
-void EditLines::checkIndex(int index) const
-{
-    if (index < 0 || index >= Count())
-        throw vcl::Exception(
-            vcl::Arg(vcl::Translate("Messages", "Index řádku mimo rozsah (%1)"), vcl::IntToStr(index)));
 }

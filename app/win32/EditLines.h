@@ -25,7 +25,5 @@ public:
     int Count() const override;
 
 private:
-    void checkIndex(int index) const;
-
     HWND edit;
 };

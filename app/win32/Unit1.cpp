@@ -7,13 +7,10 @@
 #include "Commands.h"
 #include "EditLines.h"
 #include "Language.h"
-#include "Spoken.h"
-#include "SysUtils.h"
 #include "SysUtilsWindows.h"
 #include "Translate.h"
 #include "Unit2.h"
 #include "Unit3.h"
-#include "Workbench.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
@@ -133,8 +130,70 @@ bool darkScheme()
 
 } // namespace
 
+// The main window as the core sees it.
+class TForm1::CoreView final : public workbench::TView {
+public:
+    explicit CoreView(TForm1& form)
+        : form(form)
+    {
+    }
+
+    std::unique_ptr<workbench::TStrings> Lines(workbench::List list) override
+    {
+        return std::make_unique<EditLines>(form.Control(list == workbench::List::Inp ? ui::idmInp : ui::idmOut));
+    }
+
+    std::string ColourText() override { return vcl::Utf16ToUtf8(windowText(form.Control(ui::idsColor))); }
+
+    std::vector<std::string> ColourItems() override
+    {
+        std::vector<std::string> items;
+        items.reserve(std::size(ui::sColorItems));
+        for (const wchar_t* item : ui::sColorItems)
+            items.push_back(vcl::Utf16ToUtf8(vcl::TranslateText(L"TForm1", item)));
+        return items;
+    }
+
+    void ShowColourItem(int item) override { ComboBox_SetCurSel(form.Control(ui::idsColor), item); }
+
+    void PaintLists(vcl::TColor color) override
+    {
+        form.chosenColor = color;
+        InvalidateRect(form.Control(ui::idmInp), nullptr, TRUE);
+        InvalidateRect(form.Control(ui::idmOut), nullptr, TRUE);
+    }
+
+    void ShowMaximum(const std::string& maximum, const std::string& description) override
+    {
+        Form3->SetText(Ui::TForm3::idlMax, vcl::Utf8ToUtf16(maximum));
+        // Said as the window opens, as a dialog's description is.
+        vcl::SetAccessibleText(Form3->Handle(), PROPID_ACC_DESCRIPTION, vcl::Utf8ToUtf16(description).c_str());
+        Form3->ShowModal();
+    }
+
+    void OpenHelp() override { Form2->Show(); }
+
+    void OpenWebPage(std::string_view address) override { vcl::OpenWebPage(vcl::Utf8ToUtf16(std::string(address))); }
+
+    void Quit() override { form.Close(); }
+
+    void Announce(const std::string& text) override { vcl::Announce(form.Handle(), vcl::Utf8ToUtf16(text)); }
+
+    std::string ShownTime() override { return vcl::Utf16ToUtf8(windowText(form.Control(ui::idlTime))); }
+
+    // Screen readers read the time as the label's name, its text, beside "Čas:".
+    void ShowTime(const std::string& time) override
+    {
+        SetWindowTextW(form.Control(ui::idlTime), vcl::Utf8ToUtf16(time).c_str());
+    }
+
+private:
+    TForm1& form;
+};
+
 TForm1::TForm1()
     : TForm(ui::form, vcl::FormProc<TForm1>, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX)
+    , TMainWindow(std::make_unique<CoreView>(*this))
     , highContrast(highContrastOn())
 {
     Handle(); // the main window is made at once: its lists are filled below
@@ -159,7 +218,7 @@ TForm1::TForm1()
         vcl::SetAccessibleText(combo.hwndItem, PROPID_ACC_DESCRIPTION, colourHint.c_str());
     }
 
-    SetTimer(Handle(), Timer1, 100, nullptr);
+    SetTimer(Handle(), Timer1, workbench::TClock::interval, nullptr);
     napln(0);
 }
 
@@ -226,9 +285,6 @@ void TForm1::OnCommand(HWND, int id, HWND control, UINT code)
     if (!command)
         return;
     (this->*workbench::handlerOf<TForm1>(*command))(id);
-    // Each command's result is said once it has run.
-    if (const std::string result = workbench::Announcement(*command); !result.empty())
-        vcl::Announce(Handle(), vcl::Utf8ToUtf16(result));
 }
 
 void TForm1::OnTimer(HWND, UINT id)
@@ -310,94 +366,4 @@ void TForm1::OnDrawItem(HWND hwnd, const DRAWITEMSTRUCT* item)
     ExtTextOutW(
         dc, box.left, box.top, ETO_CLIPPED, &box, text.c_str(), static_cast<UINT>(text.size()), advances.data());
     SelectObject(dc, font);
-}
-
-void TForm1::delejCas(vcl::TSender)
-{
-    const std::wstring time = vcl::Utf8ToUtf16(vcl::TimeToStr(vcl::Time()));
-    if (time == shownTime)
-        return; // one repaint a second, not ten
-    // Screen readers read the time as the label's name, its text, beside "Čas:".
-    SetWindowTextW(Control(ui::idlTime), time.c_str());
-    shownTime = time;
-}
-
-void TForm1::Generuj(vcl::TSender)
-{
-    EditLines inp(Control(ui::idmInp));
-    workbench::Generuj(inp);
-}
-
-void TForm1::napln(vcl::TSender)
-{
-    EditLines inp(Control(ui::idmInp));
-    EditLines out(Control(ui::idmOut));
-    workbench::napln(inp, out);
-}
-
-void TForm1::new_color(vcl::TSender)
-{
-    // The item the box's text names is selected, and the box shows its text;
-    // a text that names no item selects nothing.
-    const HWND sColor = Control(ui::idsColor);
-    std::vector<std::string> items;
-    items.reserve(std::size(ui::sColorItems));
-    for (const wchar_t* item : ui::sColorItems)
-        items.push_back(vcl::Utf16ToUtf8(vcl::TranslateText(L"TForm1", item)));
-    const int ItemIndex = workbench::NamedItem(vcl::Utf16ToUtf8(windowText(sColor)), items);
-    if (ItemIndex < 0 || ItemIndex >= static_cast<int>(std::size(workbench::itemColors))) {
-        vcl::Announce(Handle(), vcl::Utf8ToUtf16(workbench::ColourAnnouncement({})));
-        return;
-    }
-    ComboBox_SetCurSel(sColor, ItemIndex);
-    chosenColor = workbench::itemColors[ItemIndex];
-    InvalidateRect(Control(ui::idmInp), nullptr, TRUE);
-    InvalidateRect(Control(ui::idmOut), nullptr, TRUE);
-    vcl::Announce(Handle(), vcl::Utf8ToUtf16(workbench::ColourAnnouncement(items[ItemIndex])));
-}
-
-void TForm1::go_up(vcl::TSender)
-{
-    EditLines inp(Control(ui::idmInp));
-    EditLines out(Control(ui::idmOut));
-    workbench::go_up(inp, out);
-}
-
-void TForm1::go_down(vcl::TSender)
-{
-    EditLines inp(Control(ui::idmInp));
-    EditLines out(Control(ui::idmOut));
-    workbench::go_down(inp, out);
-}
-
-void TForm1::Konec(vcl::TSender)
-{
-    Close();
-}
-
-void TForm1::WebShow(vcl::TSender)
-{
-    vcl::OpenWebPage(vcl::Utf8ToUtf16(std::string(workbench::webAddress)));
-}
-
-void TForm1::ShowHelp(vcl::TSender)
-{
-    Form2->Show();
-}
-
-void TForm1::Prumer(vcl::TSender)
-{
-    EditLines out(Control(ui::idmOut));
-    workbench::Prumer(out);
-}
-
-void TForm1::Max(vcl::TSender)
-{
-    EditLines out(Control(ui::idmOut));
-    const std::string maximum = workbench::Max(out);
-    Form3->SetText(Ui::TForm3::idlMax, vcl::Utf8ToUtf16(maximum));
-    // Said as the window opens, as a dialog's description is.
-    vcl::SetAccessibleText(
-        Form3->Handle(), PROPID_ACC_DESCRIPTION, vcl::Utf8ToUtf16(workbench::MaximumDescription(maximum)).c_str());
-    Form3->ShowModal();
 }

@@ -7,30 +7,21 @@
 #pragma once
 
 #include "Forms.h"
+#include "Interaction.h"
 #include "ui_Unit1.h"
 
 #include <optional>
 #include <string>
 
-class TForm1 : public vcl::TForm {
+class TForm1 : public vcl::TForm, public workbench::TMainWindow<vcl::TSender> {
 public:
     TForm1();
-
-    void delejCas(vcl::TSender Sender);
-    void Generuj(vcl::TSender Sender);
-    void napln(vcl::TSender Sender);
-    void new_color(vcl::TSender Sender);
-    void go_up(vcl::TSender Sender);
-    void go_down(vcl::TSender Sender);
-    void Konec(vcl::TSender Sender);
-    void WebShow(vcl::TSender Sender);
-    void ShowHelp(vcl::TSender Sender);
-    void Prumer(vcl::TSender Sender);
-    void Max(vcl::TSender Sender);
 
     LRESULT WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    class CoreView; // the window as the core sees it
+
     void OnCommand(HWND hwnd, int id, HWND control, UINT code);
     void OnTimer(HWND hwnd, UINT id);
     HBRUSH OnCtlColorStatic(HWND hwnd, HDC dc, HWND control, int type);
@@ -45,7 +36,6 @@ private:
 
     std::optional<vcl::TColor> chosenColor; // the lists' text colour, once one is chosen
     bool highContrast; // the system's colours only
-    std::wstring shownTime;
     HWND hints = nullptr; // the tooltip window, owned by this window
     vcl::TFontHandle hintFont;
     std::wstring colourHint; // the colour box's hint in the interface's language, which the tooltip shows

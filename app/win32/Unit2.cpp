@@ -41,10 +41,14 @@ void TForm2::OnCommand(HWND, int id, HWND control, UINT code)
 {
     if (control && code != BN_CLICKED)
         return;
-    if (id == ui::idButton1 || id == IDOK || id == IDCANCEL) // Enter and Esc press "Zpět"
-        Konec(id);
-    else if (id == ui::idButton9)
-        WebShow(id);
+    if (id == IDOK || id == IDCANCEL) // Enter and Esc press "Zpět"
+        id = ui::idButton1;
+    for (const auto& [name, command] : workbench::helpCommands) {
+        for (const auto& [control, controlId] : ui::ids) {
+            if (controlId == id && control == name)
+                (this->*workbench::handlerOf<TForm2>(command))(id);
+        }
+    }
 }
 
 // The help text is drawn on the scroll-bar colour.

@@ -4,6 +4,8 @@
 
 #include "Unit3.h"
 
+#include "Interaction.h"
+
 #include <windowsx.h>
 
 TForm3* Form3 = nullptr;
@@ -39,9 +41,9 @@ HBRUSH TForm3::OnCtlColorStatic(HWND hwnd, HDC dc, HWND control, int)
 {
     const HBRUSH brush = FORWARD_WM_CTLCOLORSTATIC(hwnd, dc, control, DefWindowProcW);
     if (control == Control(ui::idLabel1))
-        SetTextColor(dc, vcl::clPurple);
+        SetTextColor(dc, workbench::maximumCaptionColor);
     else if (control == Control(ui::idlMax))
-        SetTextColor(dc, vcl::clRed);
+        SetTextColor(dc, workbench::maximumColor);
     return brush;
 }
 

@@ -15,6 +15,28 @@ BLANK = [" "] * 10
 COLOURS = ["C - černá", "H - hnědá", "Z - zelená", "O - olivová", "T - modro-zelená", "F - fialová",
            "M - tmavě modrá"]
 
+# The colours of the items, in item order (red, green, blue), which the lists
+# take, and the white the lists were designed on.
+ITEM_COLOURS = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 128, 128), (128, 0, 128), (0, 0, 128)]
+WHITE = (255, 255, 255)
+
+# The least contrast, as WCAG 2.x asks it: for text, and for large type.
+TEXT_CONTRAST = 4.5
+LARGE_CONTRAST = 3
+
+
+def contrast(a, b):
+    """The contrast of two colours (red, green, blue, 0 to 255) as WCAG 2.x
+    counts it, from 1 to 21: the sRGB channels made linear, weighted by the
+    eye, the lighter luminance over the darker, each with 0.05 added."""
+    def luminance(colour):
+        linear = [c / 255 / 12.92 if c / 255 <= 0.04045 else ((c / 255 + 0.055) / 1.055) ** 2.4 for c in colour]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+    darker, lighter = sorted((luminance(a), luminance(b)))
+    return (lighter + 0.05) / (darker + 0.05)
+
+
 # The colour box, the same on every front-end: each text typed into it in
 # turn, then Barva pressed, and the item it names, whose colour the lists
 # get (None: it names none, the lists keep their colour and the box the

@@ -24,8 +24,9 @@ import pyatspi
 import harness
 import storm
 from harness import Kvadrel, WEB_ADDRESS, wait_until
-from expected import (BLANK, COLOURS, CTRL_ALT_KEYS, FIRST_GENERATE, FIRST_NUMBERS, SAME_KEYS, TEXTS,
-                      WAYS, ascending, average, descending, maximum, mnemonic_of, numbers)
+from expected import (BLANK, COLOURS, CTRL_ALT_KEYS, FIRST_GENERATE, FIRST_NUMBERS, ITEM_COLOURS, SAME_KEYS,
+                      TEXT_CONTRAST, TEXTS, WAYS, WHITE, ascending, average, contrast, descending, maximum,
+                      mnemonic_of, numbers)
 
 PURPLE = (128, 0, 128)
 BLACK = (0, 0, 0)
@@ -248,7 +249,7 @@ class CzechRun(Run):
         k.click(field)
         k.keys("ctrl+a", self.T["colours"][2][0].lower(), "Return")  # a colour's letter alone
         k.keys(colour)
-        green = [(background, DESIGNED[2]) for background, _ in start]
+        green = [(background, ITEM_COLOURS[2]) for background, _ in start]
         wait_until(lambda: self.colours() == green, "green lists")
 
     def test_5b_colour_namesItsItemByTextOrLetterInEitherCase(self):
@@ -266,7 +267,7 @@ class CzechRun(Run):
                 k.keys("ctrl+a", "BackSpace", *harness.key_names(text))
                 k.keys("alt+" + self.T["colour"][1].lower())
                 if item is not None:
-                    inks = [DESIGNED[item]] * 2
+                    inks = [ITEM_COLOURS[item]] * 2
                     wait_until(lambda: [ink for _, ink in self.colours()] == inks, f"{colours[item]} lists")
                 else:
                     self.barrier()
@@ -403,21 +404,6 @@ class WindowManagerRun(Run):
                 wait_until(lambda: not desktop.windows("Nápověda"), "the help window to hide")
 
 
-# The seven list colours, in item order, as designed (red, green, blue).
-DESIGNED = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 128, 128), (128, 0, 128), (0, 0, 128)]
-WHITE = (255, 255, 255)
-
-
-def contrast(a, b):
-    """The contrast of two colours as WCAG 2.x counts it."""
-    def luminance(colour):
-        linear = [c / 3294 if c <= 10 else ((c / 255 + 0.055) / 1.055) ** 2.4 for c in colour]
-        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
-
-    darker, lighter = sorted((luminance(a), luminance(b)))
-    return (lighter + 0.05) / (darker + 0.05)
-
-
 class DarkRun(Run):
     """In a dark theme, as a Linux desktop sets it: Qt's GTK platform theme
     with Adwaita's dark variant. Contrasts are measured from the screen."""
@@ -428,7 +414,7 @@ class DarkRun(Run):
         self.barrier()  # numbers in both lists
         for background, ink in self.colours():
             self.assertLess(sum(background), sum(ink), "a dark list with light text")
-            self.assertGreaterEqual(contrast(background, ink), 4.5)
+            self.assertGreaterEqual(contrast(background, ink), TEXT_CONTRAST)
 
     def test_2_everyColour_isReadableOrAsDesignedOnWhite(self):
         k = self.k
@@ -436,7 +422,7 @@ class DarkRun(Run):
         field = k.find(colour_box, "text", None)
         items = [item.name for item in colour_box[0]]
         measured = []
-        for index, designed in enumerate(DESIGNED):
+        for index, designed in enumerate(ITEM_COLOURS):
             k.click(field)
 
             def chosen():  # moves through the items with the arrow keys
@@ -453,8 +439,9 @@ class DarkRun(Run):
             measured.append(min(contrast(background, ink) for background, ink in lists))
             for background, ink in lists:
                 with self.subTest(colour=designed):
-                    self.assertTrue(contrast(background, ink) >= 4.5 or (ink, background) == (designed, WHITE),
-                                    f"{ink} on {background}: {contrast(background, ink):.1f}:1")
+                    self.assertTrue(
+                        contrast(background, ink) >= TEXT_CONTRAST or (ink, background) == (designed, WHITE),
+                        f"{ink} on {background}: {contrast(background, ink):.1f}:1")
         print("contrasts " + ", ".join(f"{c:.1f}" for c in measured))
 
 

@@ -23,9 +23,10 @@ const [engine, run] = process.argv.slice(2);
 const site = process.env.KVADREL_SITE;
 const webAddress = process.env.KVADREL_WEB_ADDRESS;
 
+const expectedDirectory = path.join(here, '..', 'system');
 const expected = JSON.parse(execFileSync('/usr/bin/python3', ['-c', `
 import json, sys
-sys.path.insert(0, ${JSON.stringify(path.join(here, '..', 'system'))})
+sys.path.insert(0, ${JSON.stringify(expectedDirectory)})
 from expected import *
 print(json.dumps({"first": FIRST_NUMBERS, "generate": FIRST_GENERATE, "blank": BLANK,
     "help": HELP_LINES, "ascending": ascending(FIRST_NUMBERS), "descending": descending(FIRST_NUMBERS),
@@ -33,7 +34,7 @@ print(json.dumps({"first": FIRST_NUMBERS, "generate": FIRST_GENERATE, "blank": B
     "maximum": maximum(FIRST_NUMBERS), "genAscending": ascending(FIRST_GENERATE),
     "colours": COLOURS, "ctrlAltKeys": CTRL_ALT_KEYS, "announced": ANNOUNCED,
     "maximumSaid": MAXIMUM_SAID, "colourBoxName": COLOUR_BOX_NAME, "colourBoxHint": COLOUR_BOX_HINT,
-    "sameKeys": SAME_KEYS,
+    "sameKeys": SAME_KEYS, "itemColours": ITEM_COLOURS, "white": WHITE, "textContrast": TEXT_CONTRAST,
     "texts": {language: dict({k: v for k, v in words.items() if k != "commands"},
                              mnemonics={c[0]: c[2] for c in words["commands"]},
                              captions={c[0]: c[3] for c in words["commands"]}) for language, words in TEXTS.items()}}))
@@ -515,8 +516,7 @@ const inkOf = (page, id) => page.$eval(id, (e) => getComputedStyle(e).color);
 // typed in turn, then the colour button pressed; an item's text or its
 // letter alone, in either case, gives the lists its colour.
 async function checkColourCases(page, words) {
-    const designed = ['rgb(0, 0, 0)', 'rgb(128, 0, 0)', 'rgb(0, 128, 0)', 'rgb(128, 128, 0)', 'rgb(0, 128, 128)',
-        'rgb(128, 0, 128)', 'rgb(0, 0, 128)'];
+    const designed = expected.itemColours.map(([r, g, b]) => `rgb(${r}, ${g}, ${b})`);
     let colour = await inkOf(page, '#TForm1-mInp');
     for (const [text, item] of words.colour_cases) {
         await page.$eval('#TForm1-sColor', (e) => e.select());
@@ -631,14 +631,16 @@ async function storm(browser, url) {
     assert.deepEqual(problems, []);
 }
 
-// The contrast of two colours ([r, g, b]) as WCAG 2 counts it.
-function contrast(first, second) {
-    const luminance = (rgb) => {
-        const [r, g, b] = rgb.map((c) => (c / 255 <= 0.03928 ? c / 255 / 12.92 : ((c / 255 + 0.055) / 1.055) ** 2.4));
-        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
-    };
-    const [lighter, darker] = [luminance(first), luminance(second)].sort((a, b) => b - a);
-    return (lighter + 0.05) / (darker + 0.05);
+// The contrast of each of `colours` ([r, g, b]) with `background`, as the
+// desktop tests count it (contrast in expected.py).
+function contrasts(background, colours) {
+    return JSON.parse(execFileSync('/usr/bin/python3', ['-c', `
+import json, sys
+sys.path.insert(0, ${JSON.stringify(expectedDirectory)})
+from expected import contrast
+background, colours = json.load(sys.stdin)
+print(json.dumps([contrast(background, colour) for colour in colours]))
+`], { input: JSON.stringify([background, colours]) }).toString());
 }
 
 // A dark scheme darkens the page; each of the seven colours stays readable
@@ -651,25 +653,27 @@ async function darkScheme(browser, url) {
     await page.waitForSelector('html[data-running]', { timeout: bound(15000) });
     const face = await page.$eval('#TForm1', (e) => getComputedStyle(e).backgroundColor.match(/\d+/g).map(Number));
     await checkThemeColour(page);
-    assert.ok(contrast(face, [0, 0, 0]) < contrast(face, [255, 255, 255]), `a dark window face: ${face}`);
+    const [onBlack, onWhite] = contrasts(face, [[0, 0, 0], expected.white]);
+    assert.ok(onBlack < onWhite, `a dark window face: ${face}`);
     await keys(page, 'Control+Insert'); // numbers in both lists
     await waitForOutput(page, expected.ascending, 'Ctrl+Ins');
-    const designed = [[0, 0, 0], [128, 0, 0], [0, 128, 0], [128, 128, 0], [0, 128, 128], [128, 0, 128], [0, 0, 128]];
     const measured = [];
-    for (const [index, colour] of designed.entries()) {
+    for (const [index, colour] of expected.itemColours.entries()) {
         await page.$eval('#TForm1-sColor', (e) => e.select());
         await page.keyboard.type(expected.colours[index]);
         await page.click('#TForm1-Button4');
         for (const list of ['#TForm1-mInp', '#TForm1-mOut']) {
-            const [background, text] = await waitFor(`${expected.colours[index]} in ${list}`, async () => {
+            const [background, ratio] = await waitFor(`${expected.colours[index]} in ${list}`, async () => {
                 const found = [...(await colours(page, list)).entries()].map(([key, count]) => [key.split(',').map(Number), count]);
                 const [background] = found.reduce((a, b) => (b[1] > a[1] ? b : a));
-                const [text, count] = found.reduce((a, b) => (contrast(b[0], background) > contrast(a[0], background) ? b : a));
-                return count > 20 && String(text) === String(colour) && [background, text];
+                // The text: the colour farthest from the background, the first of equals.
+                const ratios = contrasts(background, found.map(([rgb]) => rgb));
+                const farthest = ratios.indexOf(Math.max(...ratios));
+                const [text, count] = found[farthest];
+                return count > 20 && String(text) === String(colour) && [background, ratios[farthest]];
             });
-            const ratio = contrast(background, text);
             measured.push(ratio.toFixed(1));
-            assert.ok(ratio >= 4.5 || String(background) === '255,255,255',
+            assert.ok(ratio >= expected.textContrast || String(background) === String(expected.white),
                 `${expected.colours[index]} on ${background} in ${list}: ${ratio.toFixed(1)}:1`);
         }
     }

@@ -18,8 +18,9 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 import harness_win as hw  # noqa: E402
 from harness_win import Kvadrel, WEB_ADDRESS, lines, wait_until  # noqa: E402
 import storm  # noqa: E402
-from expected import (BLANK, COLOURS, CTRL_ALT_KEYS, FIRST_GENERATE, FIRST_NUMBERS,  # noqa: E402
-                      SAME_KEYS, TEXTS, WAYS, ascending, average, descending, maximum, mnemonic_of)
+from expected import (BLANK, COLOURS, CTRL_ALT_KEYS, FIRST_GENERATE, FIRST_NUMBERS, ITEM_COLOURS,  # noqa: E402
+                      SAME_KEYS, TEXT_CONTRAST, TEXTS, WAYS, WHITE, ascending, average, contrast, descending,
+                      maximum, mnemonic_of)
 
 PURPLE = (128, 0, 128)
 INPUT_RECT, OUTPUT_RECT = [8, 8, 153, 217], [252, 8, 153, 217]
@@ -495,21 +496,6 @@ class ScaledRun(unittest.TestCase):
         self.assertGreaterEqual(tip["client"][1], scaled(2 * 13, dpi), "the hint's lines")
 
 
-def contrast(first, second):
-    """The contrast ratio of two colours as WCAG 2 counts it."""
-    def luminance(rgb):
-        linear = [c / 255 / 12.92 if c / 255 <= 0.03928 else ((c / 255 + 0.055) / 1.055) ** 2.4 for c in rgb]
-        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
-
-    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
-    return (lighter + 0.05) / (darker + 0.05)
-
-
-# The colours of the colour box's items, in item order.
-ITEM_COLOURS = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 128, 128), (128, 0, 128), (0, 0, 128)]
-WHITE = (255, 255, 255)
-
-
 class HighContrastRun(Run):
     """Windows' high-contrast black scheme in the prefix's registry: the
     lists start in the system colours, white on black; each chosen colour
@@ -566,7 +552,8 @@ class HighContrastRun(Run):
                     ratio = contrast(background, text)
                     measured.append(round(ratio, 1))
                     self.assertGreater(count, 20)
-                    self.assertTrue(ratio >= 4.5 or background == WHITE, f"{text} on {background}: {ratio:.1f}:1")
+                    self.assertTrue(ratio >= TEXT_CONTRAST or background == WHITE,
+                                    f"{text} on {background}: {ratio:.1f}:1")
         print(f"contrasts of the seven colours, input and output list: {measured}")
 
 
