@@ -215,11 +215,12 @@ class X11Desktop(Desktop):
 
     @staticmethod
     def click(x, y):
-        xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+        move_pointer(x, y)
+        xdotool("click", "1")
 
     @staticmethod
     def pointer_away():
-        xdotool("mousemove", "--sync", "0", "0")
+        move_pointer(0, 0)
 
     def screenshot(self, x, y, width, height):
         return screenshot(x, y, width, height)
@@ -657,6 +658,19 @@ def visible_windows(title):
             found.append(window.id)
     connection.close()
     return found
+
+
+def move_pointer(x, y):
+    """Moves the pointer and waits until the X server has it there.
+    (xdotool's --sync waits for a move, seconds long where the pointer is
+    there already.)"""
+    xdotool("mousemove", str(x), str(y))
+    connection = x_connection()
+    try:
+        root = connection.screen().root
+        wait_until(lambda: (lambda p: (p.root_x, p.root_y) == (x, y))(root.query_pointer()), f"the pointer at {x}, {y}")
+    finally:
+        connection.close()
 
 
 def x_connection():

@@ -21,12 +21,12 @@ import unittest
 
 import pyatspi
 
+import commands
 import harness
 import storm
 from harness import Kvadrel, WEB_ADDRESS, wait_until
-from expected import (BLANK, COLOURS, CTRL_ALT_KEYS, FIRST_GENERATE, FIRST_NUMBERS, ITEM_COLOURS, SAME_KEYS,
-                      TEXT_CONTRAST, TEXTS, WAYS, WHITE, ascending, average, contrast, descending, maximum,
-                      mnemonic_of, numbers)
+from expected import (BLANK, COLOURS, CTRL_ALT_KEYS, FIRST_NUMBERS, ITEM_COLOURS, SAME_KEYS, TEXT_CONTRAST, TEXTS,
+                      WHITE, ascending, average, contrast, descending, maximum, mnemonic_of)
 
 PURPLE = (128, 0, 128)
 BLACK = (0, 0, 0)
@@ -56,6 +56,19 @@ class Run(unittest.TestCase):
             wait_until(lambda: self.k.outputs() == expected, what)
         except AssertionError:
             self.assertEqual(self.k.outputs(), expected, what)
+
+    def lists(self):
+        return self.k.inputs(), self.k.outputs()
+
+    def activate(self):
+        self.k.focus()
+
+    def click_command(self, caption):
+        self.k.click(self.k.button(caption.replace("&", "")))
+
+    def check_maximum_window(self, inputs):
+        labels = [child.name for child in self.maximum_window()]
+        self.assertEqual(labels, [self.T["maximum"], maximum(inputs)[0]])
 
     def barrier(self):
         """Orders the list by a mnemonic and waits for it: by then every
@@ -141,7 +154,7 @@ class Run(unittest.TestCase):
         self.assertEqual(k.wait_for_exit(), 0)
 
 
-class CzechRun(Run):
+class CzechRun(Run, commands.EveryWay):
     LANG = "cs_CZ.UTF-8"
 
     def test_1_startup_showsTheFirstNumbersInAFixedWindow(self):
@@ -162,36 +175,6 @@ class CzechRun(Run):
         kept = desktop.kept_size(k.window)
         self.assertIsNotNone(kept, "the window can be resized")
         self.assertEqual(kept[0], 410)
-
-    def test_2_commands_byEveryWay_showTheirResults(self):
-        k = self.k
-        generated = 0
-        for way in WAYS:
-            for name, shortcut, mnemonic, caption, menu, expected in self.T["commands"]:
-                if way == "shortcut" and not shortcut:
-                    continue
-                with self.subTest(command=name, way=way):
-                    inputs, outputs = k.inputs(), k.outputs()
-                    k.focus()
-                    if way == "click":
-                        k.click(k.button(caption.replace("&", "")))
-                    else:
-                        k.keys(*{"shortcut": [shortcut], "mnemonic": [mnemonic], "menu": menu}[way])
-                    if name == "generate":
-                        changed = wait_until(lambda: k.inputs() != inputs and k.inputs(), "new numbers")
-                        if generated == 0:
-                            self.assertEqual(changed, FIRST_GENERATE)
-                        generated += 1
-                        self.assertEqual(len(changed), 10)
-                        self.assertTrue(all(0 <= n <= 999 for n in numbers(changed)), changed)
-                        self.assertEqual(k.outputs(), outputs)
-                        continue
-                    if name == "maximum":
-                        labels = [child.name for child in self.maximum_window()]
-                        self.assertEqual(labels, [self.T["maximum"], maximum(inputs)[0]])
-                        self.close_maximum("Escape")
-                    self.wait_for_output(expected(inputs), name)
-                    self.assertEqual(k.inputs(), inputs, "only Generate changes the input list")
 
     def test_3_averageAndClock_useCzechFormats(self):
         self.check_average_and_clock(",")
@@ -229,7 +212,7 @@ class CzechRun(Run):
 
         k.click(field)
         k.keys(*["Down"] * 6)
-        self.assertEqual(k.text(field), self.T["colours"][5])
+        wait_until(lambda: k.text(field) == self.T["colours"][5], "the sixth item in the box")
         k.keys(colour)
         purple = [(background, PURPLE) for background, _ in start]
         wait_until(lambda: self.colours() == purple, "purple lists")
@@ -240,7 +223,7 @@ class CzechRun(Run):
         self.assertEqual(self.colours(), purple)
         k.click(field)
         k.keys("ctrl+a", "x", "y")  # a text that is no item
-        self.assertEqual(k.text(field), "xy")
+        wait_until(lambda: k.text(field) == "xy", '"xy" typed')
         k.keys(colour)
         self.barrier()
         self.assertEqual(self.colours(), purple)
@@ -266,11 +249,13 @@ class CzechRun(Run):
                 k.click(field)
                 k.keys("ctrl+a", "BackSpace", *harness.key_names(text))
                 k.keys("alt+" + self.T["colour"][1].lower())
+                # The lists may have the item's colour already: the barrier
+                # sees the press handled before the box's text is read.
+                self.barrier()
                 if item is not None:
                     inks = [ITEM_COLOURS[item]] * 2
                     wait_until(lambda: [ink for _, ink in self.colours()] == inks, f"{colours[item]} lists")
                 else:
-                    self.barrier()
                     self.assertEqual([ink for _, ink in self.colours()], inks)
                 self.assertEqual(k.text(field), text if item is None else colours[item])
 
@@ -689,9 +674,6 @@ class Storm(Run, storm.Storm):
         self.close_secondary_windows()
         self.k.focus()
         harness.xdotool(*commands)
-
-    def lists(self):
-        return self.k.inputs(), self.k.outputs()
 
     def colour_items(self):
         colour_box = self.k.find(self.k.frame, "combo box", None)

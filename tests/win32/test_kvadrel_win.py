@@ -17,10 +17,10 @@ import unittest
 sys.dont_write_bytecode = True  # nothing written into the source tree
 import harness_win as hw  # noqa: E402
 from harness_win import Kvadrel, WEB_ADDRESS, lines, wait_until  # noqa: E402
+import commands  # noqa: E402
 import storm  # noqa: E402
-from expected import (BLANK, COLOURS, CTRL_ALT_KEYS, FIRST_GENERATE, FIRST_NUMBERS, ITEM_COLOURS,  # noqa: E402
-                      SAME_KEYS, TEXT_CONTRAST, TEXTS, WAYS, WHITE, ascending, average, contrast, descending,
-                      maximum, mnemonic_of)
+from expected import (BLANK, COLOURS, CTRL_ALT_KEYS, FIRST_NUMBERS, ITEM_COLOURS, SAME_KEYS,  # noqa: E402
+                      TEXT_CONTRAST, TEXTS, WHITE, ascending, average, contrast, descending, maximum, mnemonic_of)
 
 PURPLE = (128, 0, 128)
 INPUT_RECT, OUTPUT_RECT = [8, 8, 153, 217], [252, 8, 153, 217]
@@ -71,6 +71,12 @@ class Run(unittest.TestCase):
     def activate(self, name="TForm1"):
         self.k.activate(name, FREE_SPOT[name])
 
+    def lists(self):
+        return self.k.lists()
+
+    def click_command(self, caption):
+        self.k.click_control(self.main(), self.k.control(self.main(), "Button", caption))
+
     def wait_for_output(self, expected, what):
         try:
             wait_until(lambda: self.k.lists()[1] == expected, what)
@@ -112,7 +118,7 @@ class Run(unittest.TestCase):
         return counts
 
 
-class CzechRun(Run):
+class CzechRun(Run, commands.EveryWay):
     LANG = "cs_CZ.UTF-8"
 
     def test_1_startup_showsTheFirstNumbersInFixedWindows(self):
@@ -172,35 +178,10 @@ class CzechRun(Run):
         self.assertEqual((label["text"], label["style"] & 0x1F), (maximum(FIRST_NUMBERS)[0], SS_CENTER))
         self.close_maximum("Escape")
 
-    def test_2_commands_byEveryWay_showTheirResults(self):
-        k = self.k
-        generated = 0
-        for way in WAYS:
-            for name, shortcut, mnemonic, caption, menu, expected in self.T["commands"]:
-                if way == "shortcut" and not shortcut:
-                    continue
-                if name == "average":  # in the locale's format, whatever the language
-                    expected = lambda lines: average(lines, self.SEPARATOR)  # noqa: E731
-                with self.subTest(command=name, way=way):
-                    inputs, outputs = k.lists()
-                    self.activate()
-                    if way == "click":
-                        k.click_control(self.main(), k.control(self.main(), "Button", caption))
-                    else:
-                        k.keys(*{"shortcut": [shortcut], "mnemonic": [mnemonic], "menu": menu}[way])
-                    if name == "generate":
-                        changed = wait_until(lambda: k.lists()[0] != inputs and k.lists()[0], "new numbers")
-                        if generated == 0:
-                            self.assertEqual(changed, FIRST_GENERATE)
-                        generated += 1
-                        self.assertEqual(len(changed), 10)
-                        self.assertEqual(k.lists()[1], outputs, "Generate leaves the output list")
-                        continue
-                    if name == "maximum":
-                        self.check_maximum_window(inputs)
-                        self.close_maximum("Escape")
-                    self.wait_for_output(expected(inputs), name)
-                    self.assertEqual(k.lists()[0], inputs, "only Generate changes the input list")
+    def expected_output(self, name, expected):
+        if name == "average":  # in the locale's format, whatever the language
+            return lambda lines: average(lines, self.SEPARATOR)
+        return expected
 
     def check_maximum_window(self, inputs):
         result = wait_until(lambda: (lambda f: f["visible"] and f)(self.k.form("TForm3")), "the Maximum window")
@@ -293,6 +274,10 @@ class CzechRun(Run):
                 wait_until(lambda: k.control(self.main(), "ComboBox")["text"] == text, f'"{text}" typed')
                 k.keys("alt+" + self.T["colour"][1].lower())
                 if item is not None:
+                    # The lists may have the item's colour already: the box
+                    # selecting the item shows the press handled.
+                    wait_until(lambda: k.control(self.main(), "ComboBox")["selection"] == item,
+                               f"{colours[item]} chosen")
                     shown = ITEM_COLOURS[item]
                     wait_until(lambda: all(count > 20 for count in self.colour_pixels(shown)), f"{colours[item]} lists")
                 else:
@@ -574,9 +559,6 @@ class Storm(Run, storm.Storm):
     def send(self, commands):
         self.settle()
         hw.xdotool(*commands)
-
-    def lists(self):
-        return self.k.lists()
 
     def colour_items(self):
         return self.k.control(self.main(), "ComboBox")["items"]
