@@ -46,6 +46,18 @@ public:
     virtual void ShowTime(const std::string& time) = 0;
 };
 
+// A view of a front-end's form, which its operations show on.
+template <typename Form> class TFormView : public TView {
+public:
+    explicit TFormView(Form& form)
+        : form(form)
+    {
+    }
+
+protected:
+    Form& form;
+};
+
 // Fills the lists as every start does.
 void Start(TView& view);
 

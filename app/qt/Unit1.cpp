@@ -31,12 +31,9 @@ QString text(const std::string& text)
 } // namespace
 
 // The main window as the core sees it.
-class TForm1::CoreView final : public workbench::TView {
+class TForm1::CoreView final : public workbench::TFormView<TForm1> {
 public:
-    explicit CoreView(TForm1& form)
-        : form(form)
-    {
-    }
+    using TFormView::TFormView;
 
     std::unique_ptr<workbench::TStrings> Lines(workbench::List list) override
     {
@@ -96,9 +93,6 @@ public:
 
     // A label is read by its text: "Čas:" and the time beside it.
     void ShowTime(const std::string& time) override { form.ui.lTime->setText(text(time)); }
-
-private:
-    TForm1& form;
 };
 
 TForm1::TForm1(QWidget* parent)

@@ -23,12 +23,9 @@ void tick(void* form)
 } // namespace
 
 // The main window as the core sees it.
-class TForm1::CoreView final : public workbench::TView {
+class TForm1::CoreView final : public workbench::TFormView<TForm1> {
 public:
-    explicit CoreView(TForm1& form)
-        : form(form)
-    {
-    }
+    using TFormView::TFormView;
 
     std::unique_ptr<workbench::TStrings> Lines(workbench::List list) override
     {
@@ -70,9 +67,6 @@ public:
 
     // Screen readers read the time as the label's text, beside "Čas:".
     void ShowTime(const std::string& time) override { form.Control("lTime").Set("textContent", time); }
-
-private:
-    TForm1& form;
 };
 
 TForm1::TForm1()

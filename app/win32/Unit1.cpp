@@ -131,12 +131,9 @@ bool darkScheme()
 } // namespace
 
 // The main window as the core sees it.
-class TForm1::CoreView final : public workbench::TView {
+class TForm1::CoreView final : public workbench::TFormView<TForm1> {
 public:
-    explicit CoreView(TForm1& form)
-        : form(form)
-    {
-    }
+    using TFormView::TFormView;
 
     std::unique_ptr<workbench::TStrings> Lines(workbench::List list) override
     {
@@ -186,9 +183,6 @@ public:
     {
         SetWindowTextW(form.Control(ui::idlTime), vcl::Utf8ToUtf16(time).c_str());
     }
-
-private:
-    TForm1& form;
 };
 
 TForm1::TForm1()

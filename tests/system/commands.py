@@ -7,9 +7,9 @@ click), the case that the Linux and the Windows system tests both run.
 
 A front-end's run gives how to read and press: lists() (the input and the
 output list's lines), activate() (the keyboard to the main window),
-click_command(caption), keys(*keys), check_maximum_window(inputs),
-close_maximum(way) and wait_for_output(expected, what); and, where its
-expectation differs, expected_output(name, expected)."""
+click_command(caption), check_maximum_window(inputs), close_maximum(way)
+and wait_for_output(expected, what), beside its program's keys(*keys);
+and, where its expectation differs, expected_output(name, expected)."""
 from expected import FIRST_GENERATE, WAYS, numbers
 from harness import wait_until
 

@@ -666,9 +666,13 @@ def move_pointer(x, y):
     there already.)"""
     xdotool("mousemove", str(x), str(y))
     connection = x_connection()
+
+    def there():
+        pointer = connection.screen().root.query_pointer()
+        return (pointer.root_x, pointer.root_y) == (x, y)
+
     try:
-        root = connection.screen().root
-        wait_until(lambda: (lambda p: (p.root_x, p.root_y) == (x, y))(root.query_pointer()), f"the pointer at {x}, {y}")
+        wait_until(there, f"the pointer at {x}, {y}")
     finally:
         connection.close()
 
