@@ -45,4 +45,3 @@ class EveryWay:
                         self.close_maximum("Escape")
                     self.wait_for_output(self.expected_output(name, expected)(inputs), name)
                     self.assertEqual(self.lists()[0], inputs, "only Generate changes the input list")
-
